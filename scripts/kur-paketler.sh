@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the run command and the tests need (idempotent).
+set -euo pipefail
+PAKETLER=(
+  build-essential cmake pkg-config ninja-build
+  libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
+  libayatana-appindicator3-dev libnotify-dev libsecret-1-dev
+  libcurl4-openssl-dev libbrotli-dev brotli libpng-dev libsodium-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth dbus dbus-x11 dbus-daemon at-spi2-core gnome-keyring libsecret-tools
+  python3-dbus python3-gi gir1.2-glib-2.0
+  chromium minisign curl imagemagick
+  clang libclang-rt-14-dev
+)
+eksik=()
+for p in "${PAKETLER[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || eksik+=("$p")
+done
+if [ ${#eksik[@]} -gt 0 ]; then
+  echo "Eksik paketler kuruluyor: ${eksik[*]}"
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${eksik[@]}" </dev/null
+fi
+if ! command -v node >/dev/null 2>&1; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nodejs npm </dev/null
+fi

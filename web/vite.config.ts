@@ -1,0 +1,28 @@
+import { defineConfig } from "vitest/config";
+import react from "@vitejs/plugin-react";
+
+// The native build embeds web/dist; the start page must hold no inline script or style.
+export default defineConfig({
+  plugins: [react()],
+  base: "/",
+  build: {
+    outDir: "dist",
+    emptyOutDir: true,
+    target: "es2022",
+    modulePreload: { polyfill: false },
+    assetsInlineLimit: 0,
+    cssCodeSplit: true,
+    sourcemap: false,
+  },
+  define: {
+    __API_BASE_URL__: JSON.stringify(process.env.QUORVIN_API_BASE_URL ?? "http://localhost:8787"),
+    __SITE_URL__: JSON.stringify(process.env.QUORVIN_SITE_URL ?? "http://localhost:8787"),
+    __STREAM_URL__: JSON.stringify(process.env.QUORVIN_STREAM_URL ?? "wss://stream.binance.com:9443"),
+    __MASAUSTU__: JSON.stringify(process.env.QUORVIN_MASAUSTU === "1"),
+  },
+  server: { port: 1420, strictPort: true },
+  test: {
+    environment: "jsdom",
+    include: ["src/**/*.test.{ts,tsx}"],
+  },
+});
