@@ -1,0 +1,6 @@
+import "./index.css";
+import { ModulYerTutucu } from "../../kabuk/ModulYerTutucu";
+
+export default function Ekran() {
+  return <ModulYerTutucu yol="radar" />;
+}

@@ -1,0 +1,31 @@
+import type { ReactNode } from "react";
+import { ceviri } from "../cekirdek/metin/ceviri";
+import { Ikon } from "./Ikon";
+import { verildi } from "./verildi";
+
+export interface HataDurumOzellikleri {
+  baslik?: ReactNode;
+  alt?: ReactNode;
+  onTekrarDene?: (() => void) | null;
+}
+
+export default function HataDurum({ baslik, alt, onTekrarDene }: HataDurumOzellikleri) {
+  return (
+    <div className="durum-orta durum-hata">
+      <div className="durum-kutu">
+        <Ikon ad="uyari" boyut={28} className="durum-ikon" />
+        <div className="durum-baslik">{verildi(baslik) ? baslik : ceviri("ortak.hata")}</div>
+        {verildi(alt) && <div className="durum-alt">{alt}</div>}
+        {onTekrarDene && (
+          <div className="durum-eylem">
+            <button type="button" className="durum-dugme" onClick={() => onTekrarDene()}>
+              {ceviri("ortak.tekrarDene")}
+            </button>
+          </div>
+        )}
+      </div>
+    </div>
+  );
+}
+
+export { HataDurum };
