@@ -10,6 +10,7 @@ describe("hisseRotasiCoz", () => {
     ["/hisse/bist/%E0%A4", { borsa: "bist", sembol: "%E0%A4", derin: true }],
     ["/hisse/xyz/THYAO", { borsa: null, sembol: "THYAO", derin: true }],
     ["/hisse/bist", { borsa: "bist", sembol: "", derin: false }],
+    ["/hisse/us/MSFT?x=1", { borsa: "us", sembol: "MSFT", derin: true }],
     ["/hisse", { borsa: null, sembol: "", derin: false }],
     ["/piyasalar/bist/GARAN", { borsa: null, sembol: "", derin: false }],
     ["/watchlist", { borsa: null, sembol: "", derin: false }],

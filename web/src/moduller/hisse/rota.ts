@@ -15,7 +15,7 @@ const BOS: HisseRotasi = { borsa: null, sembol: "", derin: false };
 
 /** Reads a stock route; any path not under /hisse gives nothing. */
 export function hisseRotasiCoz(yol: string): HisseRotasi {
-  const parcalar = yol.replace(/^\/+/, "").split("/").filter((p) => p !== "");
+  const parcalar = yol.split(/[?#]/)[0].replace(/^\/+/, "").split("/").filter((p) => p !== "");
   if (parcalar[0] !== "hisse") return BOS;
   let sembol = "";
   if (parcalar.length >= 3) {

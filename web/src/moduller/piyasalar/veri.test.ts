@@ -1,0 +1,90 @@
+import { describe, expect, it } from "vitest";
+import {
+  altinKalemleri, degerMetni, degisimMetni, degisimTonu, endeksler, hacimMetni, hareketliler, hisseIzgarasi,
+  piyasaDegeriMetni, pozitifVar, sayfaBoyu, tusIndeksi, fiyatMetni,
+} from "./veri";
+
+describe("market number texts", () => {
+  it.each([
+    [piyasaDegeriMetni(1.5e12), "1,50 Tn"],
+    [piyasaDegeriMetni(2.3e9), "2,30 Mr"],
+    [piyasaDegeriMetni(4.5e6), "4,50 Mn"],
+    [piyasaDegeriMetni(999_999.4), "999.999"],
+    [piyasaDegeriMetni(0), "—"],
+    [piyasaDegeriMetni(undefined), "—"],
+    [hacimMetni(0), "—"],
+    [hacimMetni(1234567.8), "1.234.568"],
+    [degerMetni(12345.6), "12.346"],
+    [degerMetni(999.5), "999,50"],
+    [degerMetni(-1500), "-1.500"],
+    [degerMetni(Number.NaN), "—"],
+    [degisimMetni(1.234), "+1,23"],
+    [degisimMetni(0), "0,00"],
+    [degisimMetni(-0.5), "-0,50"],
+    [degisimMetni("1"), "—"],
+    [fiyatMetni(1234.5), "1.234,50"],
+    [fiyatMetni(Number.POSITIVE_INFINITY), "—"],
+  ])("%s = %s", (gercek, beklenen) => expect(gercek).toBe(beklenen));
+
+  it("tones changes by sign only", () => {
+    expect([degisimTonu(1.234), degisimTonu(0), degisimTonu(-0.5), degisimTonu(Number.NaN), degisimTonu("2")]).toEqual(["pos", undefined, "neg", undefined, undefined]);
+  });
+});
+
+describe("hareketliler", () => {
+  const g = (etiket: string, deg: number) => ({ etiket, deg });
+
+  it("takes four fallers and four risers from one stable sort and never lists a zero", () => {
+    const r = hareketliler([g("A", 1), g("B", -3), g("C", 0), g("D", 5), g("E", -3), g("F", 2), g("G", Number.NaN), g("H", 4), g("I", -1), g("J", 3), g("K", -2)]);
+    expect(r.dus.map((x) => x.etiket)).toEqual(["B", "E", "K", "I"]);
+    expect(r.yuk.map((x) => x.etiket)).toEqual(["D", "H", "J", "F"]);
+  });
+
+  it("lets the two groups share entries when there are fewer than eight", () => {
+    const r = hareketliler([g("A", 1), g("B", 2), g("C", 0)]);
+    expect(r.yuk.map((x) => x.etiket)).toEqual(["B", "A"]);
+    expect(r.dus.map((x) => x.etiket)).toEqual(["A", "B"]);
+    expect(hareketliler([])).toEqual({ yuk: [], dus: [] });
+  });
+});
+
+describe("grid helpers", () => {
+  it("adds a column part for each optional column present", () => {
+    const satirlar = [{ volume: 0, marketCap: Number.NaN }, { volume: 0, marketCap: 5 }];
+    expect(hisseIzgarasi(pozitifVar(satirlar, (s) => s.volume), pozitifVar(satirlar, (s) => s.marketCap))).toBe("1.2fr 1fr 1fr 1.2fr");
+    expect(hisseIzgarasi(false, false)).toBe("1.2fr 1fr 1fr");
+    expect(hisseIzgarasi(true, true)).toBe("1.2fr 1fr 1fr 1.2fr 1.2fr");
+  });
+
+  it("keeps only numeric gold-forex keys, in table order", () => {
+    expect(altinKalemleri({ brent: 80, usd_try: 32.5, eur_try: "35", other: 1 }).map((k) => k.etiket)).toEqual(["USD/TRY", "Brent"]);
+    expect(altinKalemleri({ usd_try: "32" })).toEqual([]);
+    expect(altinKalemleri(null)).toEqual([]);
+  });
+
+  it("reads index entries only from a list", () => {
+    expect(endeksler({ name: "x" })).toEqual([]);
+    expect(endeksler([{ name: "DAX", value: 18000, change: 0.4 }, null])).toEqual([{ name: "DAX", value: 18000, change: 0.4 }]);
+  });
+
+  it.each([
+    ["ArrowDown", 0, 5, 3, 1],
+    ["ArrowDown", 4, 5, 3, 4],
+    ["ArrowUp", 0, 5, 3, 0],
+    ["PageDown", 4, 5, 3, 4],
+    ["PageDown", 0, 50, 3, 3],
+    ["PageUp", 2, 50, 3, 0],
+    ["Home", 7, 50, 3, 0],
+    ["End", 7, 50, 3, 49],
+    ["Tab", 7, 50, 3, null],
+    ["ArrowDown", 0, 0, 3, null],
+  ])("%s from %i of %i rows (page %i) → %s", (tus, i, n, sayfa, beklenen) => {
+    expect(tusIndeksi(tus, i, n, sayfa)).toBe(beklenen);
+  });
+
+  it("computes a page from the visible height", () => {
+    expect(sayfaBoyu(280, 28)).toBe(9);
+    expect(sayfaBoyu(undefined, 28)).toBe(9);
+    expect(sayfaBoyu(30, 28)).toBe(1);
+  });
+});

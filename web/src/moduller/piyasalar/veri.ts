@@ -1,0 +1,139 @@
+// Number texts, movers and grid helpers of the market overview.
+import { trSayi } from "../../ortak/trSayi";
+
+const YOK = "—";
+const sonlu = (v: unknown): v is number => typeof v === "number" && Number.isFinite(v);
+
+export const piyasaSekmeleri = [
+  { anahtar: "bist", etiket: "BIST" },
+  { anahtar: "us", etiket: "ABD" },
+  { anahtar: "global", etiket: "Global Endeks" },
+  { anahtar: "altin", etiket: "Altın · Döviz" },
+] as const;
+
+export type PiyasaSekmesi = (typeof piyasaSekmeleri)[number]["anahtar"];
+
+export const altinDovizKalemleri = [
+  ["usd_try", "USD/TRY"],
+  ["eur_try", "EUR/TRY"],
+  ["gbp_try", "GBP/TRY"],
+  ["gold_try_gram", "Gram Altın (₺)"],
+  ["gold_usd", "Ons Altın ($)"],
+  ["brent", "Brent"],
+  ["btc_usd", "BTC ($)"],
+] as const;
+
+export interface AltinKalemi {
+  kod: string;
+  etiket: string;
+  deger: number;
+}
+
+export function altinKalemleri(kayit: unknown): AltinKalemi[] {
+  if (typeof kayit !== "object" || kayit === null) return [];
+  const k = kayit as Record<string, unknown>;
+  const sonuc: AltinKalemi[] = [];
+  for (const [kod, etiket] of altinDovizKalemleri) {
+    const deger = k[kod];
+    if (sonlu(deger)) sonuc.push({ kod, etiket, deger });
+  }
+  return sonuc;
+}
+
+export interface EndeksKaydi {
+  name: string;
+  value: number;
+  change: number;
+}
+
+/** World-index entries as the grid reads them; a non-list answer gives none. */
+export function endeksler(yanit: unknown): EndeksKaydi[] {
+  if (!Array.isArray(yanit)) return [];
+  return yanit
+    .filter((e): e is Record<string, unknown> => typeof e === "object" && e !== null)
+    .map((e) => ({
+      name: typeof e.name === "string" ? e.name : String(e.name ?? ""),
+      value: e.value as number,
+      change: e.change as number,
+    }));
+}
+
+export function fiyatMetni(v: unknown): string {
+  return sonlu(v) ? trSayi(v, 2) : YOK;
+}
+
+export function degisimMetni(v: unknown): string {
+  if (!sonlu(v)) return YOK;
+  return `${v > 0 ? "+" : ""}${trSayi(v, 2)}`;
+}
+
+export function degisimTonu(v: unknown): "pos" | "neg" | undefined {
+  if (!sonlu(v)) return undefined;
+  return v > 0 ? "pos" : v < 0 ? "neg" : undefined;
+}
+
+export function hacimMetni(v: unknown): string {
+  return sonlu(v) && v > 0 ? trSayi(v, 0) : YOK;
+}
+
+export function piyasaDegeriMetni(v: unknown): string {
+  if (!sonlu(v) || v <= 0) return YOK;
+  if (v >= 1e12) return `${trSayi(v / 1e12, 2)} Tn`;
+  if (v >= 1e9) return `${trSayi(v / 1e9, 2)} Mr`;
+  if (v >= 1e6) return `${trSayi(v / 1e6, 2)} Mn`;
+  return trSayi(v, 0);
+}
+
+export function degerMetni(v: unknown): string {
+  if (!sonlu(v)) return YOK;
+  return Math.abs(v) >= 1000 ? trSayi(v, 0) : trSayi(v, 2);
+}
+
+export interface Hareketli {
+  etiket: string;
+  deg: number;
+  ex?: string;
+  sym?: string;
+}
+
+/** Risers and fallers: the four ends of one stable sort by change. */
+export function hareketliler(girisler: readonly Hareketli[]): { yuk: Hareketli[]; dus: Hareketli[] } {
+  const sirali = girisler
+    .filter((g) => sonlu(g.deg) && g.deg !== 0)
+    .map((g, i) => ({ g, i }))
+    .sort((a, b) => a.g.deg - b.g.deg || a.i - b.i)
+    .map((x) => x.g);
+  return { dus: sirali.slice(0, 4), yuk: sirali.slice(-4).reverse() };
+}
+
+/** Column template of the stock grid: optional columns add " 1.2fr" each. */
+export function hisseIzgarasi(hacimVar: boolean, degerVar: boolean): string {
+  return `1.2fr 1fr 1fr${hacimVar ? " 1.2fr" : ""}${degerVar ? " 1.2fr" : ""}`;
+}
+
+export const pozitifVar = <T,>(satirlar: readonly T[], al: (s: T) => unknown) =>
+  satirlar.some((s) => {
+    const v = al(s);
+    return sonlu(v) && v > 0;
+  });
+
+/** Grid keys: the new selected index, or null when the key is not the grid's. */
+export function tusIndeksi(tus: string, indeks: number, adet: number, sayfa: number): number | null {
+  if (adet <= 0) return null;
+  const sinir = (i: number) => Math.max(0, Math.min(adet - 1, i));
+  switch (tus) {
+    case "ArrowDown": return sinir(indeks + 1);
+    case "ArrowUp": return sinir(indeks - 1);
+    case "PageDown": return sinir(indeks + sayfa);
+    case "PageUp": return sinir(indeks - sayfa);
+    case "Home": return 0;
+    case "End": return adet - 1;
+    default: return null;
+  }
+}
+
+/** One page: the visible height in rows, minus one, at least 1. */
+export function sayfaBoyu(yukseklik: number | undefined, satir: number): number {
+  const h = yukseklik && yukseklik > 0 ? yukseklik : satir * 10;
+  return Math.max(1, Math.floor(h / satir) - 1);
+}
