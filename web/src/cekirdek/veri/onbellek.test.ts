@@ -50,7 +50,8 @@ function sakla(kayit: unknown) {
 
 async function geriYukle() {
   const client = yeniQueryClient();
-  const [durdur, bitti] = persistQueryClient({ queryClient: client, ...persistOptions });
+  // The persister kit carries its own copy of the query core; the client is the same at run time.
+  const [durdur, bitti] = persistQueryClient({ queryClient: client as never, ...persistOptions });
   await bitti.catch(() => {});
   return { client, durdur };
 }
