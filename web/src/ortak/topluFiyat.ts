@@ -1,3 +1,7 @@
+import { useCallback, useMemo, useRef } from "react";
+import { useQueries } from "@tanstack/react-query";
+import { apiGet } from "../cekirdek/api/istemci";
+import { marketHoursPolicy } from "../cekirdek/veri/onbellek";
 import { sembolBuyuk } from "./kodlar";
 
 /**
@@ -126,4 +130,45 @@ export function topluBirlestir(parcalar: readonly FiyatParcasi[], sonuclar: read
     }
   });
   return { harita, yukleniyor, hataliBorsalar: hatali, guncellendi };
+}
+
+/** One request of a chunk; an empty chunk sends nothing. */
+export async function fetchTopluFiyat(exchange: string, symbols: readonly string[]): Promise<FiyatTablosu> {
+  if (symbols.length === 0) return {};
+  return fiyatYanitiniCoz(await apiGet(topluFiyatYolu(exchange, symbols)));
+}
+
+export interface TopluFiyat {
+  fiyatBul: (exchange: string, symbol: string) => FiyatKaydi | undefined;
+  yukleniyor: boolean;
+  hataliBorsalar: string[];
+  guncellendi: number | null;
+  yenile: () => void;
+}
+
+/** Batch prices for {symbol, exchange} records: one query per chunk, all in parallel. */
+export function useTopluFiyat(kalemler: readonly { symbol?: unknown; exchange?: unknown }[]): TopluFiyat {
+  const parcalar = useMemo(() => fiyatGruplari(kalemler), [kalemler]);
+  const politika = marketHoursPolicy();
+  const sorgular = useQueries({
+    queries: parcalar.map((p) => ({
+      queryKey: topluFiyatAnahtari(p),
+      queryFn: () => fetchTopluFiyat(p.exchange, p.symbols),
+      staleTime: politika.staleTime,
+      refetchInterval: () => marketHoursPolicy().refetchInterval,
+      retry: false,
+    })),
+  });
+  const ozet = topluBirlestir(parcalar, sorgular);
+  const sorgularRef = useRef(sorgular);
+  sorgularRef.current = sorgular;
+  const { harita } = ozet;
+  const fiyatBul = useCallback(
+    (exchange: string, symbol: string) => harita.get(`${exchange}:${sembolBuyuk(symbol)}`),
+    [harita],
+  );
+  const yenile = useCallback(() => {
+    for (const s of sorgularRef.current) void s.refetch();
+  }, []);
+  return { fiyatBul, yukleniyor: ozet.yukleniyor, hataliBorsalar: ozet.hataliBorsalar, guncellendi: ozet.guncellendi, yenile };
 }

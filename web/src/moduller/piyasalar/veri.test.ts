@@ -1,8 +1,9 @@
 import { describe, expect, it } from "vitest";
 import {
   altinKalemleri, degerMetni, degisimMetni, degisimTonu, endeksler, hacimMetni, hareketliler, hisseIzgarasi,
-  piyasaDegeriMetni, pozitifVar, sayfaBoyu, tusIndeksi, fiyatMetni,
+  piyasaDegeriMetni, pozitifVar, fiyatMetni,
 } from "./veri";
+import { sayfaBoyu, tusIndeksi } from "../../ortak/KlavyeTablosu";
 
 describe("market number texts", () => {
   it.each([

@@ -116,24 +116,3 @@ export const pozitifVar = <T,>(satirlar: readonly T[], al: (s: T) => unknown) =>
     const v = al(s);
     return sonlu(v) && v > 0;
   });
-
-/** Grid keys: the new selected index, or null when the key is not the grid's. */
-export function tusIndeksi(tus: string, indeks: number, adet: number, sayfa: number): number | null {
-  if (adet <= 0) return null;
-  const sinir = (i: number) => Math.max(0, Math.min(adet - 1, i));
-  switch (tus) {
-    case "ArrowDown": return sinir(indeks + 1);
-    case "ArrowUp": return sinir(indeks - 1);
-    case "PageDown": return sinir(indeks + sayfa);
-    case "PageUp": return sinir(indeks - sayfa);
-    case "Home": return 0;
-    case "End": return adet - 1;
-    default: return null;
-  }
-}
-
-/** One page: the visible height in rows, minus one, at least 1. */
-export function sayfaBoyu(yukseklik: number | undefined, satir: number): number {
-  const h = yukseklik && yukseklik > 0 ? yukseklik : satir * 10;
-  return Math.max(1, Math.floor(h / satir) - 1);
-}

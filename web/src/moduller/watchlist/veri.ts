@@ -2,14 +2,9 @@
 import { trSayi } from "../../ortak/trSayi";
 import type { FiyatKaydi } from "../../ortak/topluFiyat";
 import { sembolBuyuk } from "../../ortak/kodlar";
+import type { WatchlistItem } from "../../cekirdek/veri/normalizasyon";
 
-export interface WatchlistItem {
-  symbol: string;
-  exchange: string;
-  notes?: string | null;
-  alert_price?: number | null;
-  added_at?: string | null;
-}
+export type { WatchlistItem };
 
 export interface IzlemeSatiri {
   kalem: WatchlistItem;

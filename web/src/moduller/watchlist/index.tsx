@@ -1,0 +1,388 @@
+import "./index.css";
+import { useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { useNavigate } from "react-router";
+import { useAddToWatchlist, useRemoveFromWatchlist, useWatchlist } from "../../cekirdek/veri/sorgular";
+import type { StockRow } from "../../cekirdek/veri/normalizasyon";
+import TazelikRozeti from "../../ui/TazelikRozeti";
+import HataDurum from "../../ui/HataDurum";
+import { BosDurum } from "../../ui/BosDurum";
+import { Iskelet } from "../../ui/Iskelet";
+import { Ikon } from "../../ui/Ikon";
+import { KlavyeTablosu, type TabloKolonu } from "../../ortak/KlavyeTablosu";
+import { hisseYolu, sembolBuyuk } from "../../ortak/kodlar";
+import { useOturumKontrolu } from "../../ortak/useOturumKontrolu";
+import { useSembolArama } from "../../ortak/useSembolArama";
+import { useTopluFiyat, type FiyatKaydi } from "../../ortak/topluFiyat";
+import {
+  birimIsareti, degisimMetni, farkMetni, fiyatMetni, gunFarki, izlemeOzeti, kalemler, listedeMi, satirAnahtari,
+  satirlariKur, siraliSatirlar, sonrakiSiralama, SIRASIZ, tarihMetni, ton,
+  type IzlemeSatiri, type Kolon, type Siralama, type WatchlistItem,
+} from "./veri";
+
+const ISKELET_KOLONLARI = [110, 84, 76, 76, 90, 70, 70];
+const IZGARA = "1.15fr 1fr 0.9fr 0.9fr 1fr 0.8fr 0.8fr 30px";
+const DIP = "Veriler bilgilendirme amaçlıdır; yatırım tavsiyesi değildir. BIST verileri 15 dk gecikmelidir. Toplu fiyat ucu hacim döndürmediği için hacim kolonu yoktur — hacim ve derinlik için hisse detayına bakın.";
+
+const mesaj = (e: unknown, yedek: string) => (e instanceof Error && e.message ? e.message : yedek);
+
+/** Rows with tick directions; cached per input so a second run of the memo gives the same rows. */
+function useIzlemeSatirlari(
+  liste: readonly WatchlistItem[],
+  fiyatBul: (borsa: string, sembol: string) => FiyatKaydi | undefined,
+  guncellendi: number | null,
+): IzlemeSatiri[] {
+  const durum = useRef<{ bellek: Map<string, { fiyat: number; sayac: number }>; liste?: unknown; zaman?: unknown; sonuc: IzlemeSatiri[] }>({ bellek: new Map(), sonuc: [] });
+  const bulRef = useRef(fiyatBul);
+  bulRef.current = fiyatBul;
+  return useMemo(() => {
+    const d = durum.current;
+    if (d.liste === liste && d.zaman === guncellendi) return d.sonuc;
+    d.liste = liste;
+    d.zaman = guncellendi;
+    d.sonuc = satirlariKur(d.bellek, liste, bulRef.current);
+    return d.sonuc;
+  }, [liste, guncellendi]);
+}
+
+export default function IzlemeListesiEkrani() {
+  const navigate = useNavigate();
+  const { oturumVar, kontrolBitti } = useOturumKontrolu();
+  const izleme = useWatchlist();
+  const ekle = useAddToWatchlist();
+  const kaldir = useRemoveFromWatchlist();
+  const liste = useMemo(() => kalemler(izleme.data), [izleme.data]);
+  const fiyat = useTopluFiyat(liste);
+  const satirlar = useIzlemeSatirlari(liste, fiyat.fiyatBul, fiyat.guncellendi);
+  const [siralama, setSiralama] = useState<Siralama>(SIRASIZ);
+  const sirali = useMemo(() => siraliSatirlar(satirlar, siralama), [satirlar, siralama]);
+  const ozet = useMemo(() => izlemeOzeti(satirlar), [satirlar]);
+  const [onay, setOnay] = useState<WatchlistItem | null>(null);
+
+  const hisseAc = (k: WatchlistItem) => navigate(hisseYolu(k.exchange, k.symbol));
+  const piyasalaraGit = (
+    <button type="button" className="durum-dugme" onClick={() => navigate("/piyasalar")}>Piyasalar&apos;a git</button>
+  );
+
+  const durum = !kontrolBitti ? "kontrol"
+    : !oturumVar ? "oturum-gerekli"
+    : izleme.isPending ? "yukleniyor"
+    : izleme.isError ? "hata"
+    : liste.length === 0 ? "bos"
+    : "veri";
+
+  const sor = (k: WatchlistItem) => {
+    kaldir.reset();
+    setOnay(k);
+  };
+
+  let govde;
+  switch (durum) {
+    case "kontrol":
+    case "yukleniyor":
+      govde = <Iskelet satir={10} kolonlar={ISKELET_KOLONLARI} />;
+      break;
+    case "oturum-gerekli":
+      govde = (
+        <BosDurum
+          ikon="watchlist"
+          baslik="Oturum gerekli"
+          alt="İzleme listesi hesabınıza bağlıdır; kayıtlı sembollerinizi görmek ve yeni sembol eklemek için giriş yapmalısınız. Fiyatları girişsiz izlemek için Piyasalar modülünü kullanabilirsiniz."
+          aksiyon={piyasalaraGit}
+        />
+      );
+      break;
+    case "hata":
+      govde = <HataDurum baslik="İzleme listesi alınamadı" alt={mesaj(izleme.error, "")} onTekrarDene={() => void izleme.refetch()} />;
+      break;
+    case "bos":
+      govde = (
+        <BosDurum
+          ikon="watchlist"
+          baslik="İzleme listeniz boş"
+          alt="Yukarıdaki arama kutusuna bir sembol yazın (ör. THYAO) ve listeye ekleyin. Piyasalar modülünden de sembol seçebilirsiniz."
+          aksiyon={piyasalaraGit}
+        />
+      );
+      break;
+    default:
+      govde = (
+        <IzlemeTablosu
+          satirlar={sirali}
+          siralama={siralama}
+          onSirala={(k) => setSiralama((d) => sonrakiSiralama(d, k))}
+          onAc={hisseAc}
+          onKaldir={sor}
+        />
+      );
+  }
+
+  const guncellemeSaati = fiyat.guncellendi !== null
+    ? new Date(fiyat.guncellendi).toLocaleTimeString("tr-TR", { hour: "2-digit", minute: "2-digit" })
+    : null;
+  const ozetGoster = liste.length > 0 && !izleme.isPending;
+
+  return (
+    <div className="izl">
+      <div className="izl-arac">
+        <IzlemeArama
+          oturumVar={oturumVar}
+          liste={liste}
+          onEkle={(s) => ekle.mutate({ symbol: sembolBuyuk(s.symbol), exchange: s.exchange })}
+        />
+        {ekle.isError && <span className="izl-hata">{mesaj(ekle.error, "Sembol eklenemedi.")}</span>}
+        {ekle.isPending && <span className="izl-bilgi">ekleniyor…</span>}
+        <div className="izl-arac-sag">
+          {liste.length > 0 && (
+            <span className="izl-bilgi">{`${liste.length} sembol · ${ozet.borsaSayisi} borsa`}</span>
+          )}
+          {guncellemeSaati && <span className="izl-bilgi">{`${guncellemeSaati} güncellendi`}</span>}
+          <TazelikRozeti dakika={15} etiket="Fiyat" />
+        </div>
+      </div>
+      {ozetGoster && (
+        <div className="izl-ozet">
+          <span className="pos">{`↑ ${ozet.yukselen} yükselen`}</span>
+          <span className="izl-ayrac" />
+          <span className="neg">{`↓ ${ozet.dusen} düşen`}</span>
+          {ozet.fiyatsiz > 0 && (
+            <>
+              <span className="izl-ayrac" />
+              <span className="izl-sonuk">{`${ozet.fiyatsiz} sembolün fiyatı yok`}</span>
+            </>
+          )}
+          {fiyat.yukleniyor && (
+            <>
+              <span className="izl-ayrac" />
+              <span className="izl-sonuk">fiyatlar yükleniyor…</span>
+            </>
+          )}
+          <span className="izl-ipucu">Enter / çift tık: detay · Del: kaldır · başlığa tık: sırala</span>
+        </div>
+      )}
+      {fiyat.hataliBorsalar.length > 0 && (
+        <div className="izl-uyari" role="status">
+          <span>
+            {`${fiyat.hataliBorsalar.map((b) => b.toUpperCase()).join(", ")} fiyatları alınamadı. Liste kayıtları gösteriliyor, fiyat kolonları eksik olabilir.`}
+          </span>
+          <button type="button" className="izl-dugme" onClick={fiyat.yenile}>Fiyatları tekrar dene</button>
+        </div>
+      )}
+      <div className="izl-tablo">{govde}</div>
+      {onay && (
+        <div className="izl-onay" role="alertdialog" aria-label="Kaldırma onayı">
+          <span>
+            <b className="mono">{onay.symbol}</b> izleme listesinden kaldırılsın mı?
+          </span>
+          {kaldir.isError && <span className="izl-hata">{mesaj(kaldir.error, "Kaldırılamadı.")}</span>}
+          <div className="izl-onay-dugmeler">
+            <button
+              type="button"
+              className="izl-dugme"
+              disabled={kaldir.isPending}
+              onClick={() => {
+                kaldir.reset();
+                setOnay(null);
+              }}
+            >
+              Vazgeç
+            </button>
+            <button
+              type="button"
+              className="izl-dugme izl-dugme-tehlike"
+              disabled={kaldir.isPending}
+              onClick={() => kaldir.mutate(onay.symbol, { onSuccess: () => setOnay(null) })}
+            >
+              {kaldir.isPending ? "Kaldırılıyor…" : "Kaldır"}
+            </button>
+          </div>
+        </div>
+      )}
+      <div className="izl-dip">{DIP}</div>
+    </div>
+  );
+}
+
+function IzlemeArama({ oturumVar, liste, onEkle }: {
+  oturumVar: boolean;
+  liste: readonly WatchlistItem[];
+  onEkle: (s: StockRow) => void;
+}) {
+  const a = useSembolArama();
+  const ekle = (s: StockRow) => {
+    if (!oturumVar || listedeMi(liste, s.exchange, s.symbol)) return;
+    a.temizle();
+    onEkle(s);
+  };
+  const tus = (e: KeyboardEvent<HTMLInputElement>) => {
+    if (e.key === "Enter") {
+      e.preventDefault();
+      const ilk = a.acik && a.sorgu ? a.sonuclar.find((s) => !listedeMi(liste, s.exchange, s.symbol)) : undefined;
+      if (ilk) ekle(ilk);
+    } else if (e.key === "Escape") {
+      a.temizle();
+    }
+  };
+  return (
+    <div className="izl-ara-sar">
+      <Ikon ad="ara" boyut={13} className="izl-ara-ikon" />
+      <input
+        className="izl-ara-giris"
+        placeholder={oturumVar ? "Sembol ekle — ara ve Enter…" : "Sembol eklemek için giriş gerekli"}
+        title={oturumVar ? undefined : "İzleme listesine sembol eklemek için giriş yapın"}
+        aria-label="İzleme listesine sembol ekle"
+        disabled={!oturumVar}
+        spellCheck={false}
+        autoCapitalize="characters"
+        autoComplete="off"
+        {...a.girdi}
+        onKeyDown={tus}
+      />
+      {a.acik && a.sorgu.length >= 1 && (
+        <div className="izl-oneri" role="listbox" aria-label="Arama sonuçları">
+          {a.arama.isLoading ? (
+            <div className="izl-oneri-bilgi">Aranıyor…</div>
+          ) : a.arama.isError ? (
+            <div className="izl-oneri-bilgi">Arama başarısız.</div>
+          ) : a.sonuclar.length === 0 ? (
+            <div className="izl-oneri-bilgi">Sonuç yok</div>
+          ) : (
+            a.sonuclar.map((s) => {
+              const ekli = listedeMi(liste, s.exchange, s.symbol);
+              return (
+                <div
+                  key={`${s.exchange}:${s.symbol}`}
+                  role="option"
+                  aria-selected={false}
+                  aria-disabled={ekli}
+                  className={ekli ? "izl-oneri-satir izl-oneri-ekli" : "izl-oneri-satir"}
+                  onMouseDown={(e) => {
+                    e.preventDefault();
+                    ekle(s);
+                  }}
+                >
+                  <span className="izl-oneri-sembol">{s.symbol}</span>
+                  <span className="izl-oneri-borsa">{s.exchange.toUpperCase()}</span>
+                  <span className="izl-oneri-ad">{s.name}</span>
+                  <span className="izl-oneri-eylem">{ekli ? "EKLİ" : "EKLE"}</span>
+                </div>
+              );
+            })
+          )}
+        </div>
+      )}
+    </div>
+  );
+}
+
+const SIRALI_KOLONLAR: { id: Kolon; baslik: string; sag: boolean }[] = [
+  { id: "sembol", baslik: "SEMBOL", sag: false },
+  { id: "son", baslik: "SON", sag: true },
+  { id: "degisim", baslik: "DEĞİŞİM %", sag: true },
+  { id: "fark", baslik: "GÜN FARKI", sag: true },
+  { id: "onceki", baslik: "ÖNC. KAPANIŞ", sag: true },
+  { id: "alarm", baslik: "ALARM", sag: true },
+  { id: "eklendi", baslik: "EKLENDİ", sag: true },
+];
+
+function FiyatHucre({ deger, birim }: { deger: number | null | undefined; birim: string }) {
+  if (typeof deger !== "number" || !Number.isFinite(deger)) return <span className="izl-sonuk">—</span>;
+  const isaret = birimIsareti(birim);
+  return (
+    <>
+      {fiyatMetni(deger)}
+      {isaret && <span className="izl-para">{isaret}</span>}
+    </>
+  );
+}
+
+function IzlemeTablosu({ satirlar, siralama, onSirala, onAc, onKaldir }: {
+  satirlar: IzlemeSatiri[];
+  siralama: Siralama;
+  onSirala: (k: Kolon) => void;
+  onAc: (k: WatchlistItem) => void;
+  onKaldir: (k: WatchlistItem) => void;
+}) {
+  const kolonlar = useMemo<TabloKolonu<IzlemeSatiri>[]>(() => {
+    const ok = (id: Kolon) => (siralama.kolon === id ? (siralama.yon === 1 ? " ↑" : " ↓") : "");
+    const hucreler: Record<Kolon, Pick<TabloKolonu<IzlemeSatiri>, "hucre" | "renk" | "flas">> = {
+      sembol: {
+        hucre: (s) => (
+          <>
+            <button
+              type="button"
+              className="izl-sembol"
+              title={s.kalem.notes ? `${s.kalem.symbol} — ${s.kalem.notes}` : `${s.kalem.symbol} detayı`}
+              onClick={(e) => {
+                e.stopPropagation();
+                onAc(s.kalem);
+              }}
+            >
+              {s.kalem.symbol}
+            </button>
+            <span className="izl-borsa">{s.kalem.exchange.toUpperCase()}</span>
+          </>
+        ),
+      },
+      son: { flas: true, hucre: (s) => <FiyatHucre deger={s.fiyat?.fiyat} birim={s.fiyat?.birim ?? ""} /> },
+      degisim: { flas: true, renk: (s) => ton(s.fiyat?.degisim), hucre: (s) => degisimMetni(s.fiyat?.degisim) },
+      fark: { renk: (s) => ton(gunFarki(s.fiyat)), hucre: (s) => farkMetni(gunFarki(s.fiyat)) },
+      onceki: { hucre: (s) => fiyatMetni(s.fiyat?.oncekiKapanis) },
+      alarm: {
+        hucre: (s) => (typeof s.kalem.alert_price === "number" && Number.isFinite(s.kalem.alert_price)
+          ? fiyatMetni(s.kalem.alert_price)
+          : <span className="izl-sonuk">—</span>),
+      },
+      eklendi: { hucre: (s) => <span className="izl-sonuk">{tarihMetni(s.kalem.added_at)}</span> },
+    };
+    return [
+      ...SIRALI_KOLONLAR.map((k) => ({ id: k.id, baslik: `${k.baslik}${ok(k.id)}`, sag: k.sag, ...hucreler[k.id] })),
+      {
+        id: "kaldir",
+        baslik: "",
+        hucre: (s: IzlemeSatiri) => (
+          <button
+            type="button"
+            className="izl-kaldir"
+            title="Listeden kaldır"
+            aria-label={`${s.kalem.symbol} listeden kaldır`}
+            onClick={(e) => {
+              e.stopPropagation();
+              onKaldir(s.kalem);
+            }}
+          >
+            ×
+          </button>
+        ),
+      },
+    ];
+  }, [siralama, onAc, onKaldir]);
+
+  return (
+    <KlavyeTablosu
+      veri={satirlar}
+      kolonlar={kolonlar}
+      izgara={IZGARA}
+      anahtar={(s) => satirAnahtari(s.kalem)}
+      etiket="İzleme listesi"
+      flasYon={(s) => s.yon}
+      flasAnahtar={(s) => s.flas}
+      onAktif={(s) => onAc(s.kalem)}
+      onCiftTik={(s) => onAc(s.kalem)}
+      onTus={(tus, s) => {
+        if (tus !== "Delete" && tus !== "Backspace") return false;
+        onKaldir(s.kalem);
+        return true;
+      }}
+      basOzellikleri={(k) => {
+        if (k.id === "kaldir") return {};
+        const aktif = siralama.kolon === k.id;
+        return {
+          className: aktif ? "izl-bas-sirali izl-bas-aktif" : "izl-bas-sirali",
+          title: "Sıralamak için tıklayın",
+          "aria-sort": aktif ? (siralama.yon === 1 ? "ascending" : "descending") : "none",
+          onClick: () => onSirala(k.id as Kolon),
+        };
+      }}
+    />
+  );
+}

@@ -1,0 +1,53 @@
+import { useEffect, useRef, useState, type ChangeEvent } from "react";
+import { useSymbolSearch } from "../cekirdek/veri/sorgular";
+
+export const ARAMA_SONUC_SINIRI = 8;
+
+/**
+ * The symbol search box's state: the text, the query taken 200 ms after the
+ * last keystroke, and a list that opens on focus or typing and closes 120 ms
+ * after the box loses focus (so a press on a result still lands).
+ */
+export function useSembolArama() {
+  const [metin, setMetin] = useState("");
+  const [sorgu, setSorgu] = useState("");
+  const [acik, setAcik] = useState(false);
+  const kapatma = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
+
+  useEffect(() => {
+    const t = setTimeout(() => setSorgu(metin.trim()), 200);
+    return () => clearTimeout(t);
+  }, [metin]);
+  useEffect(() => () => clearTimeout(kapatma.current), []);
+
+  const arama = useSymbolSearch(sorgu);
+  const sonuclar = (arama.data ?? []).slice(0, ARAMA_SONUC_SINIRI);
+
+  return {
+    metin,
+    sorgu,
+    acik,
+    arama,
+    sonuclar,
+    girdi: {
+      value: metin,
+      onChange: (e: ChangeEvent<HTMLInputElement>) => {
+        setMetin(e.target.value);
+        setAcik(true);
+      },
+      onFocus: () => {
+        clearTimeout(kapatma.current);
+        setAcik(true);
+      },
+      onBlur: () => {
+        clearTimeout(kapatma.current);
+        kapatma.current = setTimeout(() => setAcik(false), 120);
+      },
+    },
+    temizle: () => {
+      setMetin("");
+      setSorgu("");
+      setAcik(false);
+    },
+  };
+}
