@@ -1,1 +1,15 @@
-int main() { return 0; }
+#include <cstring>
+
+#include "baglam/baglam.hpp"
+#include "lib/calistir.hpp"
+#include "platform/gtk/gtk_platform.hpp"
+
+int main(int argc, char** argv) {
+  quorvin::lib::CalistirmaAyari ayar;
+  ayar.baglam_kurucu = quorvin::baglam::baglam_olustur;
+  // WebDriver automation only when asked for explicitly (end-to-end tests).
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--otomasyon") == 0) ayar.otomasyon = true;
+  quorvin::platform::gtk::GtkPlatform platform(argc, argv);
+  return quorvin::lib::run(platform, ayar);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "kabuk/tipler.hpp"
+
+namespace quorvin::kabuk {
+
+// Writes the file whole or not at all: a temporary file beside it, flushed, then renamed.
+Hata atomik_yaz(const std::string& yol, const std::string& icerik);
+Sonuc<std::string> dosya_oku(const std::string& yol);
+// Creates the folder and every missing parent.
+Hata dizin_olustur(const std::string& yol);
+
+}  // namespace quorvin::kabuk
