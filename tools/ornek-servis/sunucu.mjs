@@ -1,75 +1,167 @@
 #!/usr/bin/env node
 // Sample service: a local stand-in for the maker's web service, used by the run command and the tests.
 import http from "node:http";
+import { fileURLToPath } from "node:url";
+import { Durum } from "./durum.mjs";
+import { yollar } from "./yollar.mjs";
+import { Ayarlar } from "./ayarlar.mjs";
+import { HttpHatasi, Yanit } from "./yanit.mjs";
 
-const PORT = Number(process.env.PORT ?? process.env.QUORVIN_ORNEK_PORT ?? 8787);
-const HOST = process.env.HOST ?? "127.0.0.1";
-
-const KULLANICILAR = new Map([["demo", { sifre: "demo123", id: 1, ad: "Demo Kullanıcı", email: "demo@quorvin.local" }]]);
-const oturumlar = new Map(); // token -> kullanıcı adı
-
-function json(res, durum, govde) {
+function jsonYaz(res, durum, govde) {
   const metin = JSON.stringify(govde);
-  res.writeHead(durum, { "Content-Type": "application/json; charset=utf-8" });
+  res.writeHead(durum, { "Content-Type": "application/json; charset=utf-8", "Content-Length": Buffer.byteLength(metin) });
   res.end(metin);
 }
 
 function govdeOku(req) {
-  return new Promise((coz) => {
-    let veri = "";
-    req.on("data", (p) => (veri += p));
-    req.on("end", () => {
-      try { coz(veri ? JSON.parse(veri) : {}); } catch { coz(null); }
-    });
+  return new Promise((coz, reddet) => {
+    const parcalar = [];
+    req.on("data", (p) => parcalar.push(p));
+    req.on("end", () => coz(Buffer.concat(parcalar).toString("utf8")));
+    req.on("error", reddet);
   });
 }
 
-function kullanici(req) {
-  const m = /^Bearer (.+)$/.exec(req.headers.authorization ?? "");
-  return m ? oturumlar.get(m[1]) : undefined;
+function bearer(req) {
+  const baslik = req.headers.authorization;
+  if (baslik === undefined) return undefined;
+  const m = /^Bearer\s+(\S+)\s*$/i.exec(baslik);
+  return m ? m[1] : "";
 }
 
-const TEMEL_FIYAT = { XU100: 10234.5, THYAO: 312.25, GARAN: 128.4, ASELS: 64.15, SISE: 47.82 };
+const bekle = (ms) => new Promise((r) => setTimeout(r, ms));
 
-async function isle(req, res) {
-  const url = new URL(req.url, "http://localhost");
-  res.setHeader("Access-Control-Allow-Origin", "*");
-  res.setHeader("Access-Control-Allow-Headers", "Authorization, Content-Type");
-  res.setHeader("Access-Control-Allow-Methods", "GET, POST, DELETE, OPTIONS");
-  if (req.method === "OPTIONS") { res.writeHead(204); res.end(); return; }
+/** Builds the service; `dinle` starts it. Tests start one per file on port 0. */
+export function sunucuKur(baslangicAyarlari = {}) {
+  const durum = new Durum();
+  const ayarlar = new Ayarlar(durum, baslangicAyarlari);
+  const tablo = yollar({ durum, ayarlar });
 
-  if (url.pathname === "/api/login" && req.method === "POST") {
-    const g = await govdeOku(req);
-    const k = g && KULLANICILAR.get(g.username);
-    if (!k || k.sifre !== g.password) return json(res, 401, { detail: "Kullanıcı adı veya şifre hatalı." });
-    const token = `tok-${g.username}-${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`;
-    oturumlar.set(token, g.username);
-    return json(res, 200, { access_token: token, token_type: "bearer" });
-  }
-  if (url.pathname === "/api/me") {
-    const ad = kullanici(req);
-    if (!ad) return json(res, 401, { detail: "Oturum gerekli" });
-    const k = KULLANICILAR.get(ad);
-    return json(res, 200, { id: k.id, username: ad, full_name: k.ad, email: k.email });
-  }
-  if (url.pathname === "/api/prices") {
-    const semboller = (url.searchParams.get("symbols") ?? "").split(",").filter(Boolean);
-    const prices = {};
-    const t = Date.now() / 60000;
-    for (const s of semboller) {
-      const temel = TEMEL_FIYAT[s.toUpperCase()];
-      if (temel === undefined) continue;
-      const oynama = Math.sin(t + s.length) * 0.01;
-      prices[s] = { fiyat: Math.round(temel * (1 + oynama) * 100) / 100, degisim: Math.round(oynama * 10000) / 100 };
+  async function isle(req, res) {
+    const url = new URL(req.url, "http://localhost");
+    res.setHeader("Access-Control-Allow-Origin", req.headers.origin ?? "*");
+    res.setHeader("Vary", "Origin");
+    res.setHeader("Access-Control-Allow-Headers", "Authorization, Content-Type, Accept");
+    res.setHeader("Access-Control-Allow-Methods", "GET, POST, DELETE, OPTIONS");
+    res.setHeader("Access-Control-Max-Age", "600");
+    if (req.method === "OPTIONS") {
+      res.writeHead(204);
+      res.end();
+      return;
     }
-    return json(res, 200, { prices });
+
+    const yol = url.pathname;
+    const denetim = yol.startsWith("/__test/");
+    const aksaklik = denetim ? null : ayarlar.aksaklik(yol);
+    if (aksaklik?.gecikme) await bekle(aksaklik.gecikme);
+    if (aksaklik?.hata) return jsonYaz(res, aksaklik.hata, { error: "Servis geçici olarak kullanılamıyor." });
+
+    const eslesme = eslestir(tablo, req.method, yol);
+    if (!eslesme) return jsonYaz(res, 404, { error: "Bulunamadı" });
+    if (eslesme === "yontem") return jsonYaz(res, 405, { error: "Bu yol bu yöntemi desteklemiyor." });
+    const [kural, parametreler] = eslesme;
+
+    // A token that is sent must be valid everywhere; account paths also need one.
+    const token = bearer(req);
+    let oturum = null;
+    if (token !== undefined && !kural.acik) {
+      const o = durum.oturum(token);
+      if (!o) return jsonYaz(res, 401, { error: "Oturum geçersiz. Lütfen tekrar giriş yapın." });
+      if (ayarlar.deger.token_suresi_doldu) return jsonYaz(res, 401, { error: "Oturum süresi doldu. Lütfen tekrar giriş yapın." });
+      oturum = o;
+    }
+    if (kural.oturum && !oturum) return jsonYaz(res, 401, { error: "Bu işlem için giriş yapmalısınız." });
+
+    let govde;
+    if (req.method === "POST") {
+      const metin = await govdeOku(req);
+      if (metin.trim()) {
+        try {
+          govde = JSON.parse(metin);
+        } catch {
+          return jsonYaz(res, 400, { error: "İstek gövdesi JSON değil." });
+        }
+      }
+    }
+
+    const baglam = { req, res, url, sorgu: url.searchParams, p: parametreler, govde: govde ?? {}, oturum, t: ayarlar.simdi(), token };
+    let sonuc;
+    try {
+      sonuc = await kural.isle(baglam);
+    } catch (e) {
+      if (e instanceof HttpHatasi) return jsonYaz(res, e.durum, { error: e.message });
+      throw e;
+    }
+    if (sonuc === undefined) return; // the handler wrote the answer itself
+    const [kod, veri] = sonuc instanceof Yanit ? [sonuc.durum, sonuc.veri] : [200, sonuc];
+    if (aksaklik?.bozuk) {
+      res.writeHead(kod, { "Content-Type": "application/json; charset=utf-8" });
+      res.end('{"bozuk": [1, 2, ');
+      return;
+    }
+    jsonYaz(res, kod, veri);
   }
-  json(res, 404, { detail: "Bulunamadı" });
+
+  const sunucu = http.createServer((req, res) => {
+    isle(req, res).catch((e) => {
+      if (!res.headersSent) jsonYaz(res, 500, { error: String(e?.message ?? e) });
+      else res.destroy();
+    });
+  });
+
+  return {
+    sunucu,
+    durum,
+    ayarlar,
+    dinle(port = 0, host = "127.0.0.1") {
+      return new Promise((coz) => sunucu.listen(port, host, () => coz(sunucu.address().port)));
+    },
+    kapat() {
+      return new Promise((coz) => {
+        sunucu.closeAllConnections?.();
+        sunucu.close(() => coz());
+      });
+    },
+  };
 }
 
-const sunucu = http.createServer((req, res) => {
-  isle(req, res).catch((e) => json(res, 500, { detail: String(e) }));
-});
-sunucu.listen(PORT, HOST, () => {
-  process.stdout.write(`ornek-servis http://${HOST === "127.0.0.1" ? "localhost" : HOST}:${PORT}\n`);
-});
+function eslestir(tablo, yontem, yol) {
+  let yolVar = false;
+  for (const kural of tablo) {
+    const m = kural.desen.exec(yol);
+    if (!m) continue;
+    yolVar = true;
+    if (kural.yontem !== yontem && !(kural.yontem === "GET" && yontem === "HEAD")) continue;
+    const p = {};
+    for (const [ad, deger] of Object.entries(m.groups ?? {})) {
+      try {
+        p[ad] = decodeURIComponent(deger);
+      } catch {
+        p[ad] = deger;
+      }
+    }
+    return [kural, p];
+  }
+  return yolVar ? "yontem" : null;
+}
+
+function argumanlar(argv) {
+  const a = {};
+  for (let i = 0; i < argv.length; i++) {
+    const m = /^--([a-z-]+)(?:=(.*))?$/.exec(argv[i]);
+    if (!m) continue;
+    a[m[1]] = m[2] ?? argv[++i];
+  }
+  return a;
+}
+
+if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
+  const a = argumanlar(process.argv.slice(2));
+  const baslangic = Ayarlar.ortamdan(process.env, a);
+  const port = Number(a.port ?? process.env.PORT ?? process.env.QUORVIN_ORNEK_PORT ?? 8787);
+  const host = a.host ?? process.env.HOST ?? "127.0.0.1";
+  const s = sunucuKur(baslangic);
+  s.dinle(port, host).then((p) => {
+    process.stdout.write(`ornek-servis http://${host === "127.0.0.1" ? "localhost" : host}:${p}\n`);
+  });
+}

@@ -1,0 +1,137 @@
+// Switches that tests use to make the service misbehave, settable by env at start and at run time.
+import { HttpHatasi } from "./yanit.mjs";
+
+const VARSAYILAN = Object.freeze({
+  hata5xx: 0, // n > 0: the next n requests fail; true: every request fails
+  hata5xx_durum: 503,
+  yavas_ms: 0, // every answer waits this long
+  bozuk_govde: false, // n > 0 or true: JSON answers carry a body that does not parse
+  token_suresi_doldu: false, // every session token answers 401 while set
+  sabit_saat: null, // the service's clock: epoch ms or an ISO text; null follows the real clock
+  fiyat_virgullu: false, // /api/prices sends fiyat and degisim as texts with a decimal comma
+  yol_filtresi: null, // the fault switches act only on paths that begin with this text
+  guncelleme: null, // {paket, imza, surum, notlar}: the package that /desktop/latest.json offers
+});
+
+
+export class Ayarlar {
+  constructor(durum, baslangic = {}) {
+    this.durum = durum;
+    this.baslangic = baslangic;
+    this.deger = { ...VARSAYILAN };
+    this.uygula(baslangic);
+  }
+
+  /** Merges switch values; an unknown name or a value of the wrong kind is a 400. */
+  uygula(yeni) {
+    if (yeni === null || typeof yeni !== "object" || Array.isArray(yeni)) throw new HttpHatasi(400, "Ayar gövdesi bir nesne olmalı.");
+    const sonraki = { ...this.deger };
+    for (const [ad, deger] of Object.entries(yeni)) {
+      if (!(ad in VARSAYILAN)) throw new HttpHatasi(400, `Bilinmeyen ayar: ${ad}. Geçerli ayarlar: ${Object.keys(VARSAYILAN).join(", ")}`);
+      sonraki[ad] = denetle(ad, deger);
+    }
+    this.deger = sonraki;
+    return this.gorunum();
+  }
+
+  sifirla() {
+    this.deger = { ...VARSAYILAN };
+    this.uygula(this.baslangic);
+    return this.gorunum();
+  }
+
+  gorunum() {
+    return { ...this.deger, simdi: new Date(this.simdi()).toISOString() };
+  }
+
+  simdi() {
+    const s = this.deger.sabit_saat;
+    return s === null ? Date.now() : typeof s === "number" ? s : Date.parse(s);
+  }
+
+  /** The faults that apply to one request; counted switches are used up here. */
+  aksaklik(yol) {
+    const d = this.deger;
+    if (d.yol_filtresi && !yol.startsWith(d.yol_filtresi)) return null;
+    const sonuc = { gecikme: d.yavas_ms, hata: 0, bozuk: false };
+    if (tuket(this, "hata5xx")) sonuc.hata = d.hata5xx_durum;
+    else if (tuket(this, "bozuk_govde")) sonuc.bozuk = true;
+    return sonuc;
+  }
+
+  /** Start values from the environment and the command line. */
+  static ortamdan(env, arg = {}) {
+    const ayar = {};
+    const json = arg.ayar ?? env.ORNEK_AYAR;
+    if (json) Object.assign(ayar, JSON.parse(json));
+    for (const ad of Object.keys(VARSAYILAN)) {
+      const metin = env[`ORNEK_${ad.toUpperCase()}`];
+      if (metin === undefined || ad === "guncelleme") continue;
+      ayar[ad] = metinCoz(metin);
+    }
+    const paket = arg.paket ?? env.ORNEK_GUNCELLEME_PAKETI;
+    if (paket) {
+      ayar.guncelleme = {
+        paket,
+        imza: arg.imza ?? env.ORNEK_GUNCELLEME_IMZASI ?? `${paket}.minisig`,
+        surum: arg.surum ?? env.ORNEK_GUNCELLEME_SURUMU ?? "0.2.4",
+        notlar: arg.notlar ?? env.ORNEK_GUNCELLEME_NOTLARI ?? "",
+      };
+    }
+    return ayar;
+  }
+}
+
+function tuket(ayarlar, ad) {
+  const v = ayarlar.deger[ad];
+  if (v === true) return true;
+  if (typeof v === "number" && v > 0) {
+    ayarlar.deger = { ...ayarlar.deger, [ad]: v - 1 };
+    return true;
+  }
+  return false;
+}
+
+function metinCoz(metin) {
+  if (metin === "true") return true;
+  if (metin === "false") return false;
+  if (metin === "null" || metin === "") return null;
+  if (/^-?\d+(\.\d+)?$/.test(metin)) return Number(metin);
+  return metin;
+}
+
+function denetle(ad, deger) {
+  const hata = (ne) => new HttpHatasi(400, `${ad}: ${ne} bekleniyor.`);
+  switch (ad) {
+    case "hata5xx":
+    case "bozuk_govde":
+      if (deger === true || deger === false) return deger;
+      if (Number.isInteger(deger) && deger >= 0) return deger;
+      throw hata("true, false ya da 0 veya daha büyük bir tam sayı");
+    case "hata5xx_durum":
+      if (Number.isInteger(deger) && deger >= 500 && deger <= 599) return deger;
+      throw hata("500 ile 599 arasında bir durum kodu");
+    case "yavas_ms":
+      if (typeof deger === "number" && deger >= 0 && Number.isFinite(deger)) return deger;
+      throw hata("0 veya daha büyük bir sayı");
+    case "token_suresi_doldu":
+    case "fiyat_virgullu":
+      if (typeof deger === "boolean") return deger;
+      throw hata("true ya da false");
+    case "sabit_saat":
+      if (deger === null || (typeof deger === "number" && Number.isFinite(deger))) return deger;
+      if (typeof deger === "string" && Number.isFinite(Date.parse(deger))) return deger;
+      throw hata("null, epoch milisaniyesi ya da ISO tarih");
+    case "yol_filtresi":
+      if (deger === null || (typeof deger === "string" && deger.startsWith("/"))) return deger || null;
+      throw hata("null ya da / ile başlayan bir yol");
+    case "guncelleme":
+      if (deger === null) return null;
+      if (typeof deger === "object" && typeof deger.paket === "string" && deger.paket) {
+        return { paket: deger.paket, imza: deger.imza ?? `${deger.paket}.minisig`, surum: String(deger.surum ?? "0.2.4"), notlar: String(deger.notlar ?? "") };
+      }
+      throw hata("null ya da {paket, imza, surum, notlar}");
+  }
+  return deger;
+}
+

@@ -1,0 +1,50 @@
+// The updater's manifest and package download.
+import { readFileSync, statSync, createReadStream } from "node:fs";
+import path from "node:path";
+import { HttpHatasi } from "./yanit.mjs";
+
+export const MEVCUT_SURUM = "0.2.3";
+export const PLATFORM = "linux-x86_64";
+
+function kokAdres(req) {
+  return `http://${req.headers.host ?? "localhost"}`;
+}
+
+/**
+ * {version, notes, pub_date, platforms: {"linux-x86_64": {url, signature}}}; `signature` is the
+ * text of the package's .minisig file. Without a configured package the manifest names the
+ * current version and no platform.
+ */
+export function manifest(guncelleme, req, t) {
+  if (!guncelleme) return { version: MEVCUT_SURUM, notes: "", pub_date: new Date(t).toISOString(), platforms: {} };
+  let imza;
+  let bilgi;
+  try {
+    bilgi = statSync(guncelleme.paket);
+    imza = readFileSync(guncelleme.imza, "utf8");
+  } catch (e) {
+    throw new HttpHatasi(500, `Güncelleme paketi okunamadı: ${e.message}`);
+  }
+  return {
+    version: guncelleme.surum,
+    notes: guncelleme.notlar,
+    pub_date: bilgi.mtime.toISOString(),
+    platforms: {
+      [PLATFORM]: { url: `${kokAdres(req)}/desktop/paket/${encodeURIComponent(path.basename(guncelleme.paket))}`, signature: imza },
+    },
+  };
+}
+
+/** Streams the configured package with its length, so that the download can report progress. */
+export function paketGonder(guncelleme, ad, res) {
+  if (!guncelleme || ad !== path.basename(guncelleme.paket)) throw new HttpHatasi(404, "Paket bulunamadı.");
+  let boyut;
+  try {
+    boyut = statSync(guncelleme.paket).size;
+  } catch {
+    throw new HttpHatasi(404, "Paket bulunamadı.");
+  }
+  res.writeHead(200, { "Content-Type": "application/octet-stream", "Content-Length": boyut, "Content-Disposition": `attachment; filename="${ad}"` });
+  createReadStream(guncelleme.paket).pipe(res);
+  return undefined;
+}

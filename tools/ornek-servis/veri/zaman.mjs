@@ -1,0 +1,60 @@
+// Calendar helpers. Dates are "YYYY-MM-DD" texts; day arithmetic runs in UTC.
+
+const GUN_MS = 86_400_000;
+
+/** Calendar date of an instant in a time zone. */
+export function yerelTarih(t, zaman_dilimi = "Europe/Istanbul") {
+  return new Intl.DateTimeFormat("en-CA", { timeZone: zaman_dilimi, year: "numeric", month: "2-digit", day: "2-digit" }).format(t);
+}
+
+/** Local clock parts of an instant in a time zone: weekday 0 (Sunday) .. 6, hour, minute. */
+export function yerelSaat(t, zaman_dilimi) {
+  const parcalar = new Intl.DateTimeFormat("en-GB", {
+    timeZone: zaman_dilimi, weekday: "short", hour: "2-digit", minute: "2-digit", hourCycle: "h23",
+  }).formatToParts(t);
+  const al = (tur) => parcalar.find((p) => p.type === tur)?.value ?? "";
+  const gunler = ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"];
+  return { haftaGunu: gunler.indexOf(al("weekday")), saat: Number(al("hour")), dakika: Number(al("minute")) };
+}
+
+export function gunEkle(tarih, gun) {
+  return new Date(Date.parse(tarih + "T00:00:00Z") + gun * GUN_MS).toISOString().slice(0, 10);
+}
+
+export function gunFarki(a, b) {
+  return Math.round((Date.parse(b + "T00:00:00Z") - Date.parse(a + "T00:00:00Z")) / GUN_MS);
+}
+
+/** 0 = Sunday .. 6 = Saturday. */
+export function haftaGunu(tarih) {
+  return new Date(tarih + "T00:00:00Z").getUTCDay();
+}
+
+export function isGunuMu(tarih) {
+  const g = haftaGunu(tarih);
+  return g !== 0 && g !== 6;
+}
+
+/** Every date from `bas` up to and including `son`, weekdays only unless `herGun`. */
+export function gunler(bas, son, herGun = false) {
+  const liste = [];
+  for (let t = Date.parse(bas + "T00:00:00Z"), s = Date.parse(son + "T00:00:00Z"); t <= s; t += GUN_MS) {
+    const d = new Date(t).toISOString().slice(0, 10);
+    if (herGun || isGunuMu(d)) liste.push(d);
+  }
+  return liste;
+}
+
+/** The nth weekday counted backwards from `tarih` (n = 1: the previous weekday). */
+export function oncekiIsGunu(tarih, n = 1) {
+  let d = tarih;
+  while (n > 0) {
+    d = gunEkle(d, -1);
+    if (isGunuMu(d)) n--;
+  }
+  return d;
+}
+
+export function isoSaniye(t) {
+  return new Date(t).toISOString().replace(/\.\d{3}Z$/, "Z");
+}
