@@ -305,7 +305,7 @@ export function bilancoGecmisi(h, t) {
 
 export function temettuGecmisi(h, t) {
   const k = `${h.borsa}:${h.sembol}`;
-  if (birim(`tem?:${k}`) >= 0.85) return { symbol: h.sembol, dividend_yield: null, dividend_rate: null, payout_ratio: null, dividends: [] };
+  if (birim(`bos:${k}`) >= 0.85) return { symbol: h.sembol, dividend_yield: null, dividend_rate: null, payout_ratio: null, dividends: [] };
   const { fiyat } = anlikFiyat(h, t);
   const verim = aralik(`dy:${k}`, 0.008, 0.072);
   const yillik = fiyat * verim;

@@ -1,0 +1,229 @@
+// The service's own mechanics that the other test suites rely on.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { sunucuKur } from "./sunucu.mjs";
+import { Ayarlar } from "./ayarlar.mjs";
+
+let servis;
+let kok;
+
+before(async () => {
+  servis = sunucuKur();
+  kok = `http://127.0.0.1:${await servis.dinle(0)}`;
+});
+after(() => servis.kapat());
+
+async function istek(yol, { yontem = "GET", token, govde, basliklar = {} } = {}) {
+  const h = { ...basliklar };
+  if (token !== undefined) h.Authorization = `Bearer ${token}`;
+  if (govde !== undefined) h["Content-Type"] = "application/json";
+  const res = await fetch(kok + yol, { method: yontem, headers: h, body: govde === undefined ? undefined : JSON.stringify(govde), redirect: "manual" });
+  const metin = await res.text();
+  let json;
+  try {
+    json = JSON.parse(metin);
+  } catch {}
+  return { durum: res.status, tur: res.headers.get("content-type"), json, metin, res };
+}
+
+async function giris(kullanici = "demo", sifre = "demo123") {
+  const r = await istek("/api/login", { yontem: "POST", govde: { username: kullanici, password: sifre, device_name: "desktop_win" } });
+  assert.equal(r.durum, 200, r.metin);
+  return r.json.token;
+}
+
+const ayar = (g) => istek("/__test/ayar", { yontem: "POST", govde: g });
+const sifirla = () => istek("/__test/sifirla", { yontem: "POST" });
+
+test("401 rules: account paths need a token, a sent token must be known, public paths need none", async () => {
+  const token = await giris();
+  const durumlar = [
+    ["/api/me", undefined, 401],
+    ["/api/me", "qv_bilinmeyen", 401],
+    ["/api/me", token, 200],
+    ["/api/watchlist", undefined, 401],
+    ["/api/data/insider/THYAO", undefined, 401],
+    ["/api/market/bist", undefined, 200],
+    ["/api/market/bist", "qv_bilinmeyen", 401],
+    ["/api/prices?symbols=THYAO&exchange=bist", undefined, 200],
+    ["/api/nerede", token, 404],
+  ];
+  for (const [yol, tok, beklenen] of durumlar) {
+    const r = await istek(yol, { token: tok });
+    assert.equal(r.durum, beklenen, `${yol} ${tok ?? "tokensiz"}`);
+    assert.match(r.tur, /^application\/json/, yol);
+    if (beklenen !== 200) assert.equal(typeof r.json.error, "string");
+  }
+  const yanlis = await istek("/api/login", { yontem: "POST", govde: { username: "demo", password: "yanlis" } });
+  assert.equal(yanlis.durum, 401);
+  assert.equal(yanlis.json.error, "Kullanıcı adı veya şifre hatalı.");
+  // Sign-in is not refused because of a stale token.
+  const tekrar = await istek("/api/login", { yontem: "POST", token: "qv_eski", govde: { username: "demo@quorvin.local", password: "demo123" } });
+  assert.equal(tekrar.durum, 200);
+  assert.ok(tekrar.json.token);
+  const cikis = await istek("/api/logout", { yontem: "POST", token: tekrar.json.token });
+  assert.equal(cikis.durum, 200);
+  assert.equal((await istek("/api/me", { token: tekrar.json.token })).durum, 401);
+});
+
+test("CORS: preflight answers without auth or faults, answers carry the origin", async () => {
+  await ayar({ hata5xx: true });
+  try {
+    const on = await istek("/api/watchlist/THYAO", {
+      yontem: "OPTIONS",
+      basliklar: { Origin: "http://127.0.0.1:4173", "Access-Control-Request-Method": "DELETE", "Access-Control-Request-Headers": "authorization, content-type" },
+    });
+    assert.equal(on.durum, 204);
+    const izinli = on.res.headers.get("access-control-allow-headers").toLowerCase();
+    for (const b of ["authorization", "content-type"]) assert.ok(izinli.includes(b), b);
+    const yontemler = on.res.headers.get("access-control-allow-methods");
+    for (const y of ["GET", "POST", "DELETE"]) assert.ok(yontemler.includes(y), y);
+  } finally {
+    await sifirla();
+  }
+  const r = await istek("/api/me", { basliklar: { Origin: "http://127.0.0.1:4173" } });
+  assert.equal(r.durum, 401);
+  assert.equal(r.res.headers.get("access-control-allow-origin"), "http://127.0.0.1:4173");
+});
+
+test("switches: counted 5xx, path filter, slow answers, broken bodies", async (t) => {
+  t.after(sifirla);
+  await ayar({ hata5xx: 2, yol_filtresi: "/api/market" });
+  assert.equal((await istek("/api/global-indices")).durum, 200, "outside the filter");
+  assert.equal((await istek("/api/market/bist")).durum, 503);
+  assert.equal((await istek("/api/market/us")).durum, 503);
+  assert.equal((await istek("/api/market/bist")).durum, 200, "count used up");
+
+  await ayar({ yol_filtresi: null, hata5xx: 1, hata5xx_durum: 502 });
+  assert.equal((await istek("/api/funds")).durum, 502);
+
+  await ayar({ yavas_ms: 150 });
+  const bas = Date.now();
+  assert.equal((await istek("/api/sectors/bist")).durum, 200);
+  assert.ok(Date.now() - bas >= 140);
+
+  await ayar({ yavas_ms: 0, bozuk_govde: true });
+  const bozuk = await istek("/api/funds");
+  assert.equal(bozuk.durum, 200);
+  assert.match(bozuk.tur, /^application\/json/);
+  assert.equal(bozuk.json, undefined, "the body must not parse");
+
+  const gorunum = await sifirla();
+  assert.equal(gorunum.json.bozuk_govde, false);
+  assert.ok((await istek("/api/funds")).json.length > 10);
+});
+
+test("switches: unknown names and wrong kinds are refused", async () => {
+  for (const g of [{ hata_5xx: 1 }, { yavas_ms: -5 }, { hata5xx: "iki" }, { yol_filtresi: "api" }, [1]]) {
+    const r = await ayar(g);
+    assert.equal(r.durum, 400, JSON.stringify(g));
+    assert.equal(typeof r.json.error, "string");
+  }
+});
+
+test("expired tokens: every known token answers 401 while the switch is set", async (t) => {
+  t.after(sifirla);
+  const a = await giris();
+  const b = await giris("elif", "elif123");
+  await ayar({ token_suresi_doldu: true });
+  for (const tok of [a, b]) {
+    const r = await istek("/api/market/bist", { token: tok });
+    assert.equal(r.durum, 401);
+    assert.match(r.json.error, /süresi doldu/);
+  }
+  assert.equal((await istek("/api/market/bist")).durum, 200, "requests without a token still pass");
+  await ayar({ token_suresi_doldu: false });
+  assert.equal((await istek("/api/me", { token: a })).durum, 200);
+});
+
+test("switch values from the environment and the command line", () => {
+  const ayarlar = Ayarlar.ortamdan(
+    { ORNEK_AYAR: '{"yavas_ms": 20}', ORNEK_HATA5XX: "3", ORNEK_BOZUK_GOVDE: "true", ORNEK_GUNCELLEME_PAKETI: "/tmp/p.tar.gz" },
+    { surum: "0.3.0" },
+  );
+  assert.deepEqual(ayarlar, {
+    yavas_ms: 20, hata5xx: 3, bozuk_govde: true,
+    guncelleme: { paket: "/tmp/p.tar.gz", imza: "/tmp/p.tar.gz.minisig", surum: "0.3.0", notlar: "" },
+  });
+});
+
+test("watch list, portfolio and alerts belong to one session token", async (t) => {
+  t.after(sifirla);
+  const a = await giris();
+  const b = await giris();
+  const semboller = async (tok) => (await istek("/api/watchlist", { token: tok })).json.map((k) => k.symbol);
+  assert.deepEqual(await semboller(a), await semboller(b), "both start from the account's fixtures");
+
+  const ekle = await istek("/api/watchlist", { yontem: "POST", token: a, govde: { symbol: "pgsus", exchange: "bist", amount: 10, buy_price: 200 } });
+  assert.equal(ekle.durum, 201);
+  assert.ok((await semboller(a)).includes("PGSUS"));
+  assert.ok(!(await semboller(b)).includes("PGSUS"));
+  const pozisyon = (await istek("/api/portfolio", { token: a })).json.items.find((p) => p.symbol === "PGSUS");
+  assert.equal(pozisyon.shares, 10);
+  assert.equal(pozisyon.avg_cost, 200);
+
+  assert.equal((await istek("/api/watchlist/THYAO", { yontem: "DELETE", token: b })).durum, 200);
+  assert.ok(!(await semboller(b)).includes("THYAO"));
+  assert.ok((await semboller(a)).includes("THYAO"));
+  assert.equal((await istek("/api/watchlist/THYAO", { yontem: "DELETE", token: b })).durum, 404);
+
+  const alarm = await istek("/api/alerts", { yontem: "POST", token: a, govde: { ticker: "garan", market: "bist", target_price: 1, condition: "below" } });
+  assert.equal(alarm.durum, 201);
+  const idler = async (tok) => (await istek("/api/alerts", { token: tok })).json.map((x) => x.id);
+  assert.ok((await idler(a)).includes(alarm.json.id));
+  assert.ok(!(await idler(b)).includes(alarm.json.id));
+
+  const elif = await giris("elif", "elif123");
+  assert.ok(!(await semboller(elif)).includes("THYAO"), "another account has its own fixtures");
+});
+
+test("prices follow the service clock: fixed for one instant, moving across minutes", async (t) => {
+  t.after(sifirla);
+  const yol = "/api/prices?symbols=XU100,THYAO,GARAN,ASELS,SISE,YOKBOYLE&exchange=bist";
+  await ayar({ sabit_saat: "2026-03-10T09:30:00Z" });
+  const ilk = (await istek(yol)).json.prices;
+  assert.deepEqual(Object.keys(ilk), ["XU100", "THYAO", "GARAN", "ASELS", "SISE"]);
+  assert.deepEqual((await istek(yol)).json.prices, ilk);
+  await ayar({ sabit_saat: "2026-03-10T09:37:00Z" });
+  const sonra = (await istek(yol)).json.prices;
+  assert.notDeepEqual(sonra, ilk);
+  for (const s of Object.keys(ilk)) assert.equal(sonra[s].onceki_kapanis, ilk[s].onceki_kapanis, "same day, same previous close");
+
+  await ayar({ fiyat_virgullu: true });
+  const metin = (await istek(yol)).json.prices.THYAO;
+  assert.match(metin.fiyat, /^\d+,\d+$/);
+});
+
+test("test helpers: redirect to any address and a 1 MiB body", async () => {
+  const y = await istek("/__test/yonlendir?hedef=" + encodeURIComponent("https://example.org/x?y=1") + "&durum=307");
+  assert.equal(y.durum, 307);
+  assert.equal(y.res.headers.get("location"), "https://example.org/x?y=1");
+  const b = await fetch(kok + "/__test/buyuk");
+  const govde = await b.arrayBuffer();
+  assert.equal(govde.byteLength, 1024 * 1024);
+  assert.ok(JSON.parse(Buffer.from(govde).toString("utf8")).dolgu);
+});
+
+test("update manifest: the current version unless a package is configured", async (t) => {
+  t.after(sifirla);
+  const bos = await istek("/desktop/latest.json");
+  assert.equal(bos.json.version, "0.2.3");
+  assert.deepEqual(bos.json.platforms, {});
+
+  const dizin = mkdtempSync(path.join(tmpdir(), "ornek-guncelleme-"));
+  const paket = path.join(dizin, "quorvin-0.3.0.tar.gz");
+  writeFileSync(paket, Buffer.from("paket-icerigi-0123456789"));
+  writeFileSync(paket + ".minisig", "untrusted comment: imza\nRWQ...\ntrusted comment: ornek\nABC...\n");
+  await ayar({ guncelleme: { paket, surum: "0.3.0", notlar: "Yeni sürüm" } });
+  const m = (await istek("/desktop/latest.json")).json;
+  assert.equal(m.version, "0.3.0");
+  assert.equal(m.notes, "Yeni sürüm");
+  const p = m.platforms["linux-x86_64"];
+  assert.match(p.signature, /^untrusted comment: imza\n/);
+  const indir = await fetch(p.url);
+  assert.equal(indir.headers.get("content-length"), "24");
+  assert.equal(Buffer.from(await indir.arrayBuffer()).toString(), "paket-icerigi-0123456789");
+});
