@@ -1,0 +1,133 @@
+import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { oturumluSayfaAc, tarayiciAc } from "./ortam";
+
+let tarayici: Browser;
+let sayfa: Page;
+beforeAll(async () => { tarayici = await tarayiciAc(); });
+afterAll(async () => { await tarayici?.close(); });
+afterEach(async () => { await sayfa?.context().close(); });
+
+const konum = () => sayfa.evaluate(() => location.hash);
+const bekleKonum = (hash: string) => sayfa.waitForFunction((h) => location.hash === h, hash);
+const girdi = () => sayfa.getByPlaceholder("Modül, sembol veya komut…");
+
+async function paletiAc() {
+  await sayfa.keyboard.press("Control+k");
+  await expect.poll(() => girdi().evaluate((e) => e === document.activeElement)).toBe(true);
+}
+
+describe("command palette", () => {
+  test("opens from the keyboard, finds a stock at the sample service and opens it with Enter", async () => {
+    sayfa = await oturumluSayfaAc(tarayici);
+    await paletiAc();
+    await sayfa.keyboard.type("THYAO");
+    const secenek = sayfa.getByRole("option", { name: /THYAO/ });
+    await secenek.waitFor();
+    await expect.poll(() => sayfa.locator(".kp-bos").count()).toBe(0);
+    await secenek.hover();
+    await sayfa.keyboard.press("Enter");
+    await bekleKonum("#/hisse/bist/THYAO");
+    expect(await girdi().count()).toBe(0);
+
+    // Ctrl+K toggles: open, then close again.
+    await paletiAc();
+    await sayfa.keyboard.press("Control+k");
+    await girdi().waitFor({ state: "detached" });
+  });
+
+  test("Alt+Enter opens a module, and a symbol with a slash kept whole, in the right panel", async () => {
+    sayfa = await oturumluSayfaAc(tarayici);
+    await sayfa.route("**/api/search?**", (r) =>
+      r.fulfill({ contentType: "application/json", body: JSON.stringify([{ symbol: "BRK/B", name: "Berkshire Hathaway", exchange: "us" }]) }),
+    );
+    await paletiAc();
+    await sayfa.keyboard.type("radar");
+    await sayfa.keyboard.press("Alt+Enter");
+    await bekleKonum("#/radar");
+    await sayfa.locator(".ca-bolunmus").waitFor();
+
+    await paletiAc();
+    await sayfa.keyboard.type("brk");
+    const secenek = sayfa.getByRole("option", { name: /Berkshire/ });
+    await secenek.hover();
+    await sayfa.keyboard.press("Alt+Enter");
+    await bekleKonum("#/hisse/us/BRK%2FB");
+    expect(await sayfa.getByRole("region", { name: /^Sağ panel/ }).count()).toBe(1);
+
+    // A command under Alt+Enter does nothing and leaves the palette open.
+    await paletiAc();
+    await sayfa.keyboard.type("güncelleme");
+    await sayfa.keyboard.press("Alt+Enter");
+    await sayfa.waitForTimeout(150);
+    expect(await girdi().isVisible()).toBe(true);
+    expect(await konum()).toBe("#/hisse/us/BRK%2FB");
+  });
+});
+
+describe("keyboard", () => {
+  test("g chords open modules, fold Turkish letters and time out after 1600 ms", async () => {
+    sayfa = await oturumluSayfaAc(tarayici);
+    const serit = sayfa.locator(".k-chord");
+    await sayfa.keyboard.press("g");
+    await serit.waitFor();
+    expect(await serit.textContent()).toContain("qEğitim");
+    await sayfa.keyboard.press("q");
+    await bekleKonum("#/egitim");
+    await serit.waitFor({ state: "detached" });
+
+    // The US layout has no Ç key: the event is sent as a Turkish keyboard would send it.
+    await sayfa.keyboard.press("Shift+G");
+    await sayfa.evaluate(() => document.body.dispatchEvent(new KeyboardEvent("keydown", { key: "Ç", shiftKey: true, bubbles: true, cancelable: true })));
+    await bekleKonum("#/haberler");
+
+    await sayfa.keyboard.press("g");
+    await sayfa.keyboard.press("Escape");
+    await sayfa.keyboard.press("p");
+    await sayfa.waitForTimeout(100);
+    expect(await konum()).toBe("#/haberler");
+
+    await sayfa.keyboard.press("g");
+    await serit.waitFor({ state: "detached", timeout: 2500 });
+    await sayfa.keyboard.press("p");
+    await sayfa.waitForTimeout(100);
+    expect(await konum()).toBe("#/haberler");
+  });
+
+  test("the shortcut map lists every chord and closes with Escape; g does nothing while it is open", async () => {
+    sayfa = await oturumluSayfaAc(tarayici);
+    await sayfa.keyboard.press("Shift+?");
+    const harita = sayfa.getByRole("dialog", { name: "Kısayol haritası" });
+    await harita.waitFor();
+    expect(await harita.locator(".ky-satir").filter({ hasText: /^g/ }).count()).toBe(23);
+    expect(await harita.textContent()).toContain("Palet seçimini sağ panelde aç");
+    await sayfa.keyboard.press("g");
+    await sayfa.waitForTimeout(100);
+    expect(await sayfa.locator(".k-chord").count()).toBe(0);
+    await sayfa.keyboard.press("Escape");
+    await harita.waitFor({ state: "detached" });
+  });
+});
+
+describe("top strip and status bar", () => {
+  test("going offline and online switches the connection word", async () => {
+    sayfa = await oturumluSayfaAc(tarayici);
+    const durum = sayfa.locator(".k-durum");
+    await durum.getByText("Bağlı").waitFor();
+    await durum.getByText(/\d+\/\d+ borsa açık/).waitFor();
+    await sayfa.context().setOffline(true);
+    await durum.getByText("Çevrimdışı").waitFor();
+    await sayfa.context().setOffline(false);
+    await durum.getByText("Bağlı").waitFor();
+  });
+
+  test("the account menu signs out to the sign-in form", async () => {
+    sayfa = await oturumluSayfaAc(tarayici);
+    const hesap = sayfa.locator(".k-hesap");
+    await expect.poll(() => hesap.textContent()).toBe("demo");
+    await hesap.click();
+    await sayfa.getByRole("menuitem", { name: "Çıkış" }).click();
+    await sayfa.locator("#giris-kullanici").waitFor();
+    expect(await sayfa.locator(".kabuk").count()).toBe(0);
+  });
+});
