@@ -412,7 +412,7 @@ export function karne(borsa) {
 // ---------------------------------------------------------------- risk and correlation
 
 function getiriler(h, gun, t) {
-  const barlar = tamamBarlar(h, t).slice(-(gun + 1));
+  const barlar = tamamBarlar(h, t, gun + 1);
   const r = [];
   for (let i = 1; i < barlar.length; i++) r.push(barlar[i].kapanis / barlar[i - 1].kapanis - 1);
   return r;

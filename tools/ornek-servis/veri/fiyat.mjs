@@ -1,5 +1,5 @@
 // Daily bars and intraday prices, all derived from the symbol and the date.
-import { normal, birim, yuvarla } from "./rastgele.mjs";
+import { normal, birim, yuvarla, uretec } from "./rastgele.mjs";
 import { gunler, yerelTarih, isGunuMu, gunEkle, oncekiIsGunu } from "./zaman.mjs";
 import { BORSA } from "./borsalar.mjs";
 
@@ -14,42 +14,57 @@ function capaGunu(sonGun) {
 }
 
 const onbellek = new Map();
+const gunOnbellegi = new Map();
+
+function gunListesi(sonGun, herGun) {
+  const k = `${sonGun}:${herGun}`;
+  let l = gunOnbellegi.get(k);
+  if (!l) gunOnbellegi.set(k, (l = gunler(BASLANGIC, sonGun, herGun)));
+  return l;
+}
 
 function gunlukOynaklik(h) {
   return h.oynaklik / Math.sqrt(252);
 }
 
-/** Daily bars from the first day up to and including `sonGun`. */
-export function gunlukBarlar(h, sonGun) {
-  const anahtar = `${h.borsa}:${h.sembol}:${sonGun}`;
+/**
+ * The last `adet` daily bars up to and including `sonGun` (all of them from 2016 on when `adet`
+ * is Infinity). Every value is keyed by the date, so a bar is the same whatever window asks for
+ * it; closes are walked from the anchor day, so only the asked window costs anything.
+ */
+export function gunlukBarlar(h, sonGun, adet = 300) {
+  const tumGunler = gunListesi(sonGun, h.borsa === "crypto");
+  const bas = Math.max(0, tumGunler.length - adet);
+  const anahtar = `${h.borsa}:${h.sembol}:${sonGun}:${bas}`;
   const hazir = onbellek.get(anahtar);
   if (hazir) return hazir;
-  const herGun = h.borsa === "crypto";
-  const CAPA = capaGunu(sonGun);
-  const tumGunler = gunler(BASLANGIC, sonGun, herGun);
+  const capa = capaGunu(sonGun);
+  let capaIndeks = tumGunler.indexOf(capa);
+  if (capaIndeks < 0) capaIndeks = tumGunler.findIndex((d) => d > capa) - 1;
   const s = gunlukOynaklik(h);
   const egilim = (birim(`egilim:${h.sembol}`) - 0.35) * 0.0008;
-  const logGetiri = tumGunler.map((d) => egilim + s * normal(`g:${h.borsa}:${h.sembol}:${d}`));
-  let capaIndeks = tumGunler.indexOf(CAPA);
-  if (capaIndeks < 0) capaIndeks = tumGunler.findIndex((d) => d > CAPA) - 1;
-  const kumulatif = [];
-  let top = 0;
-  for (const r of logGetiri) kumulatif.push((top += r));
-  const capaLog = Math.log(h.fiyat) - kumulatif[capaIndeks];
+  const getiri = (i) => egilim + s * normal(`g:${h.borsa}:${h.sembol}:${tumGunler[i]}`);
+  // Log closes from one day before the window to the end, anchored at the listed price.
+  const ilk = Math.max(0, Math.min(bas - 1, capaIndeks));
+  const logKapanis = new Array(tumGunler.length);
+  logKapanis[capaIndeks] = Math.log(h.fiyat);
+  for (let i = capaIndeks + 1; i < tumGunler.length; i++) logKapanis[i] = logKapanis[i - 1] + getiri(i);
+  for (let i = capaIndeks - 1; i >= ilk; i--) logKapanis[i] = logKapanis[i + 1] - getiri(i + 1);
   const hacimTaban = h.endeks ? 0 : Math.round(aralikHacim(h));
   const barlar = [];
-  let onceki = Math.exp(capaLog + (kumulatif[0] - logGetiri[0]));
-  for (let i = 0; i < tumGunler.length && tumGunler[i] <= sonGun; i++) {
+  for (let i = bas; i < tumGunler.length; i++) {
     const d = tumGunler[i];
-    const kapanis = Math.exp(capaLog + kumulatif[i]);
-    const acilis = onceki * (1 + 0.25 * s * normal(`a:${h.sembol}:${d}`));
-    const ust = Math.max(acilis, kapanis) * (1 + Math.abs(0.5 * s * normal(`y:${h.sembol}:${d}`)));
-    const alt = Math.min(acilis, kapanis) * (1 - Math.abs(0.5 * s * normal(`d:${h.sembol}:${d}`)));
-    const hacim = hacimTaban ? Math.round(hacimTaban * Math.exp(0.45 * normal(`h:${h.sembol}:${d}`))) : 0;
+    const r = uretec(`bar:${h.sembol}:${d}`);
+    const gauss = () => Math.sqrt(-2 * Math.log(Math.max(r(), 1e-12))) * Math.cos(2 * Math.PI * r());
+    const kapanis = Math.exp(logKapanis[i]);
+    const onceki = i > 0 ? Math.exp(logKapanis[i - 1]) : kapanis;
+    const acilis = onceki * (1 + 0.25 * s * gauss());
+    const ust = Math.max(acilis, kapanis) * (1 + Math.abs(0.5 * s * gauss()));
+    const alt = Math.min(acilis, kapanis) * (1 - Math.abs(0.5 * s * gauss()));
+    const hacim = hacimTaban ? Math.round(hacimTaban * Math.exp(0.45 * gauss())) : 0;
     barlar.push({ tarih: d, acilis: yuvarlaFiyat(acilis), yuksek: yuvarlaFiyat(ust), dusuk: yuvarlaFiyat(alt), kapanis: yuvarlaFiyat(kapanis), hacim });
-    onceki = kapanis;
   }
-  if (onbellek.size > 2000) onbellek.clear();
+  if (onbellek.size > 4000) onbellek.clear();
   onbellek.set(anahtar, barlar);
   return barlar;
 }
@@ -70,9 +85,9 @@ export function bugun(h, t) {
   return yerelTarih(t, BORSA[h.borsa]?.tz ?? "Europe/Istanbul");
 }
 
-/** Bars of completed days: everything before today. */
-export function tamamBarlar(h, t) {
-  return gunlukBarlar(h, gunEkle(bugun(h, t), -1));
+/** Bars of completed days, the last `adet` of them. */
+export function tamamBarlar(h, t, adet) {
+  return gunlukBarlar(h, gunEkle(bugun(h, t), -1), adet);
 }
 
 /**

@@ -33,13 +33,13 @@ export function ohlcCevabi(sembol, market, period, interval, t) {
   if (!h) {
     return { symbol: String(sembol), error: "Bu sembol için fiyat geçmişi bulunamadı.", dates: [], open: [], high: [], low: [], close: [], volume: [] };
   }
-  const tamam = tamamBarlar(h, t);
-  const { fiyat, barlar } = anlikFiyat(h, t);
-  const son = barlar[barlar.length - 1];
+  const gun = PERIYOT_GUN[period];
+  const tamam = tamamBarlar(h, t, gun ?? Infinity);
+  const { fiyat } = anlikFiyat(h, t);
+  const son = tamam[tamam.length - 1];
   const gunu = bugun(h, t);
   const bugunBar = { tarih: gunu, acilis: son.kapanis, yuksek: Math.max(son.kapanis, fiyat), dusuk: Math.min(son.kapanis, fiyat), kapanis: fiyat, hacim: Math.round(son.hacim * 0.4) };
   let liste = isGunuMu(gunu) || h.borsa === "crypto" ? [...tamam, bugunBar] : tamam;
-  const gun = PERIYOT_GUN[period];
   if (gun) {
     const bas = gunEkle(gunu, -gun);
     liste = liste.filter((b) => b.tarih > bas);

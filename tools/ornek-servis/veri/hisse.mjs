@@ -1,7 +1,7 @@
 // Stock records: list rows, the detail record, scores and the model answers.
 import { aralik, birim, normal, yuvarla, sec } from "./rastgele.mjs";
 import { HISSELER, BORSA, hisseBul } from "./borsalar.mjs";
-import { anlikFiyat } from "./fiyat.mjs";
+import { anlikFiyat, tamamBarlar } from "./fiyat.mjs";
 import { gunEkle, oncekiIsGunu, yerelTarih } from "./zaman.mjs";
 
 /** Fixed company figures of one instrument (their own scale, in the exchange's currency). */
@@ -373,7 +373,7 @@ export function temelVeriCevabi(h, t) {
 export function skorGecmisi(h, gunSayisi, t) {
   const bugun = yerelTarih(t);
   const tm = temel(h);
-  const { barlar } = anlikFiyat(h, t);
+  const barlar = tamamBarlar(h, t, gunSayisi + 5);
   const dates = [];
   for (let d = gunEkle(bugun, -Math.max(1, Math.min(gunSayisi, 3650))); d < bugun; d = gunEkle(d, 1)) {
     if (new Date(d + "T00:00:00Z").getUTCDay() % 6 !== 0) dates.push(d);

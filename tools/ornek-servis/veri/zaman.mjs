@@ -2,16 +2,26 @@
 
 const GUN_MS = 86_400_000;
 
+const bicimler = new Map();
+
+function bicim(tur, zaman_dilimi, yap) {
+  const k = `${tur}:${zaman_dilimi}`;
+  let b = bicimler.get(k);
+  if (!b) bicimler.set(k, (b = yap()));
+  return b;
+}
+
 /** Calendar date of an instant in a time zone. */
 export function yerelTarih(t, zaman_dilimi = "Europe/Istanbul") {
-  return new Intl.DateTimeFormat("en-CA", { timeZone: zaman_dilimi, year: "numeric", month: "2-digit", day: "2-digit" }).format(t);
+  return bicim("tarih", zaman_dilimi, () =>
+    new Intl.DateTimeFormat("en-CA", { timeZone: zaman_dilimi, year: "numeric", month: "2-digit", day: "2-digit" })).format(t);
 }
 
 /** Local clock parts of an instant in a time zone: weekday 0 (Sunday) .. 6, hour, minute. */
 export function yerelSaat(t, zaman_dilimi) {
-  const parcalar = new Intl.DateTimeFormat("en-GB", {
+  const parcalar = bicim("saat", zaman_dilimi, () => new Intl.DateTimeFormat("en-GB", {
     timeZone: zaman_dilimi, weekday: "short", hour: "2-digit", minute: "2-digit", hourCycle: "h23",
-  }).formatToParts(t);
+  })).formatToParts(t);
   const al = (tur) => parcalar.find((p) => p.type === tur)?.value ?? "";
   const gunler = ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"];
   return { haftaGunu: gunler.indexOf(al("weekday")), saat: Number(al("hour")), dakika: Number(al("minute")) };
