@@ -30,9 +30,12 @@ describe("command palette", () => {
     await bekleKonum("#/hisse/bist/THYAO");
     expect(await girdi().count()).toBe(0);
 
-    // Ctrl+K toggles: open, then close again.
+    // Ctrl+K toggles: open, then close again; a press on the backdrop closes it too.
     await paletiAc();
     await sayfa.keyboard.press("Control+k");
+    await girdi().waitFor({ state: "detached" });
+    await paletiAc();
+    await sayfa.locator(".kp-ort").click({ position: { x: 10, y: 10 } });
     await girdi().waitFor({ state: "detached" });
   });
 
@@ -119,6 +122,19 @@ describe("top strip and status bar", () => {
     await durum.getByText("Çevrimdışı").waitFor();
     await sayfa.context().setOffline(false);
     await durum.getByText("Bağlı").waitFor();
+  });
+
+  test("malformed session and profile answers leave the frame standing", async () => {
+    sayfa = await oturumluSayfaAc(tarayici);
+    const json = (govde: unknown) => ({ contentType: "application/json", body: JSON.stringify(govde) });
+    await sayfa.route("**/api/market-status", (r) => r.fulfill(json({ exchanges: { bist: { status: "open" } } })));
+    await sayfa.route("**/api/me", (r) => r.fulfill(json({ username: { ad: "demo" }, email: ["x"] })));
+    await sayfa.evaluate(() => localStorage.removeItem("quorvin_rq_cache"));
+    await sayfa.reload();
+    await sayfa.locator(".kabuk").waitFor();
+    await sayfa.locator(".k-durum").getByText("Borsa saatleri —").waitFor();
+    await expect.poll(() => sayfa.locator(".k-hesap").textContent()).toBe("Hesap");
+    expect(await sayfa.locator(".hs-tam").count()).toBe(0);
   });
 
   test("the account menu signs out to the sign-in form", async () => {
