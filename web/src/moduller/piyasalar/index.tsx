@@ -1,5 +1,5 @@
 import "./index.css";
-import { useMemo, useState, type KeyboardEvent } from "react";
+import { useMemo, useState } from "react";
 import { useNavigate } from "react-router";
 import { useGlobalIndices, useGoldForex, useTicker } from "../../cekirdek/veri/sorgular";
 import type { StockRow } from "../../cekirdek/veri/normalizasyon";
@@ -11,7 +11,7 @@ import { BosDurum } from "../../ui/BosDurum";
 import { Iskelet } from "../../ui/Iskelet";
 import { hisseYolu } from "../../ortak/kodlar";
 import { useFlasIzi, type FlasSatir } from "../../ortak/useFlasIzi";
-import { useSembolArama } from "../../ortak/useSembolArama";
+import SembolAramaKutusu from "../../ortak/SembolAramaKutusu";
 import PiyasaTablosu, { type PiyasaKolonu } from "./PiyasaTablosu";
 import {
   altinKalemleri, degerMetni, degisimMetni, degisimTonu, endeksler, fiyatMetni, hacimMetni, hareketliler,
@@ -144,7 +144,7 @@ export default function PiyasalarEkrani() {
             {hazir ? `${satirSayisi} kayıt${hisseSekmesi && satirSayisi > 0 ? " · satıra tıklayın: detay" : ""}` : ""}
           </span>
           <TazelikRozeti dakika={15} etiket={sekmeEtiketi} />
-          <PiyasaArama onSec={hisseAc} />
+          <SembolAramaKutusu onek="piy" onSec={(s) => hisseAc(s.exchange, s.symbol)} />
         </div>
       </div>
       {hareketGoster && (
@@ -192,65 +192,6 @@ function HareketliGrubu({ baslik, ton, liste, onSec }: {
           <span key={`${h.etiket}-${i}`} className="piy-mv piy-mv-bilgi" title={h.etiket}>{ic}</span>
         );
       })}
-    </div>
-  );
-}
-
-function PiyasaArama({ onSec }: { onSec: (borsa: string, sembol: string) => void }) {
-  const a = useSembolArama();
-  const sec = (s: StockRow) => {
-    a.temizle();
-    onSec(s.exchange, s.symbol);
-  };
-  const tus = (e: KeyboardEvent<HTMLInputElement>) => {
-    if (e.key === "Enter") {
-      const ilk = a.acik && a.sorgu ? a.sonuclar[0] : undefined;
-      if (ilk) {
-        e.preventDefault();
-        sec(ilk);
-      }
-    } else if (e.key === "Escape") {
-      a.temizle();
-    }
-  };
-  return (
-    <div className={a.acik ? "piy-ara piy-ara-acik" : "piy-ara"}>
-      <input
-        className="piy-ara-giris"
-        placeholder="Sembol ara…"
-        aria-label="Sembol ara"
-        spellCheck={false}
-        autoCapitalize="characters"
-        autoComplete="off"
-        {...a.girdi}
-        onKeyDown={tus}
-      />
-      {a.acik && a.sorgu !== "" && (
-        <div className="piy-ara-liste" role="listbox" aria-label="Arama sonuçları">
-          {a.arama.isLoading ? (
-            <div className="piy-ara-bilgi">Aranıyor…</div>
-          ) : a.sonuclar.length === 0 ? (
-            <div className="piy-ara-bilgi">Sonuç yok</div>
-          ) : (
-            a.sonuclar.map((s) => (
-              <div
-                key={`${s.exchange}:${s.symbol}`}
-                role="option"
-                aria-selected={false}
-                className="piy-ara-sonuc"
-                onMouseDown={(e) => {
-                  e.preventDefault();
-                  sec(s);
-                }}
-              >
-                <span className="piy-ara-sembol mono">{s.symbol}</span>
-                <span className="piy-ara-borsa mono">{s.exchange.toUpperCase()}</span>
-                <span className="piy-ara-ad">{s.name}</span>
-              </div>
-            ))
-          )}
-        </div>
-      )}
     </div>
   );
 }

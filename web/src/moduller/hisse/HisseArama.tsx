@@ -1,0 +1,10 @@
+import SembolAramaKutusu from "../../ortak/SembolAramaKutusu";
+
+export interface HisseAramaOzellikleri {
+  onSec: (borsa: string, sembol: string) => void;
+  genis?: boolean;
+}
+
+export default function HisseArama({ onSec, genis }: HisseAramaOzellikleri) {
+  return <SembolAramaKutusu onek="hs" sinif={genis ? "hs-ara-genis" : undefined} onSec={(s) => onSec(s.exchange, s.symbol)} />;
+}
