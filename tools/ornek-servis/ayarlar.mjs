@@ -6,6 +6,8 @@ const VARSAYILAN = Object.freeze({
   hata5xx_durum: 503,
   yavas_ms: 0, // every answer waits this long
   bozuk_govde: false, // n > 0 or true: JSON answers carry a body that does not parse
+  html_yanit: false, // n > 0 or true: successful answers come as an HTML page (text/html)
+  nan_degerler: false, // n > 0 or true: JSON objects carry NaN and -Infinity values (not valid JSON)
   token_suresi_doldu: false, // every session token answers 401 while set
   sabit_saat: null, // the service's clock: epoch ms or an ISO text; null follows the real clock
   fiyat_virgullu: false, // /api/prices sends fiyat and degisim as texts with a decimal comma
@@ -53,9 +55,11 @@ export class Ayarlar {
   aksaklik(yol) {
     const d = this.deger;
     if (d.yol_filtresi && !yol.startsWith(d.yol_filtresi)) return null;
-    const sonuc = { gecikme: d.yavas_ms, hata: 0, bozuk: false };
+    const sonuc = { gecikme: d.yavas_ms, hata: 0, govde: null };
     if (tuket(this, "hata5xx")) sonuc.hata = d.hata5xx_durum;
-    else if (tuket(this, "bozuk_govde")) sonuc.bozuk = true;
+    else if (tuket(this, "bozuk_govde")) sonuc.govde = "bozuk";
+    else if (tuket(this, "html_yanit")) sonuc.govde = "html";
+    else if (tuket(this, "nan_degerler")) sonuc.govde = "nan";
     return sonuc;
   }
 
@@ -105,6 +109,8 @@ function denetle(ad, deger) {
   switch (ad) {
     case "hata5xx":
     case "bozuk_govde":
+    case "html_yanit":
+    case "nan_degerler":
       if (deger === true || deger === false) return deger;
       if (Number.isInteger(deger) && deger >= 0) return deger;
       throw hata("true, false ya da 0 veya daha büyük bir tam sayı");

@@ -55,9 +55,12 @@ const BASLANGIC_ALARM = {
 };
 
 // Sessions of other devices that every new session finds in its device list.
+// [device name, days since sign-in, days left, expiry written without a zone]
 const DIGER_CIHAZLAR = [
-  ["mobile_app", 12, 18],
-  ["web", 27, 3],
+  ["mobile_app", 12, 18, false],
+  ["web", 27, 2.2, false],
+  ["tablet", 31, -1 / 24, true],
+  [null, 5, 25, false],
 ];
 
 const GUN_MS = 86_400_000;
@@ -153,9 +156,12 @@ function baslangicVerisi(oturum, t) {
       created_at: isoSaniye(t - 20 * GUN_MS),
     };
   });
-  const digerCihazlar = DIGER_CIHAZLAR.map(([cihaz, gunOnce, kalanGun], i) => ({
-    id: oturum.id * 10 + i + 1, device_name: cihaz, created_at: isoSaniye(t - gunOnce * GUN_MS),
-    expires_at: isoSaniye(t + kalanGun * GUN_MS),
-  }));
+  const digerCihazlar = DIGER_CIHAZLAR.map(([cihaz, gunOnce, kalanGun, bolgesiz], i) => {
+    const bitis = isoSaniye(t + kalanGun * GUN_MS);
+    return {
+      id: oturum.id * 10 + i + 1, device_name: cihaz, created_at: isoSaniye(t - gunOnce * GUN_MS),
+      expires_at: bolgesiz ? bitis.slice(0, 19) : bitis,
+    };
+  });
   return { izleme, alarmlar, sonrakiAlarmId: alarmId + 1, digerCihazlar };
 }

@@ -13,6 +13,27 @@ function jsonYaz(res, durum, govde) {
   res.end(metin);
 }
 
+/** A JSON answer spoilt the way a fault switch asks. */
+function aksaklikliYaz(res, tur, kod, veri) {
+  if (tur === "html") {
+    const sayfa = "<!doctype html><html><body><h1>Bakım çalışması</h1></body></html>";
+    res.writeHead(kod, { "Content-Type": "text/html; charset=utf-8" });
+    return res.end(sayfa);
+  }
+  let metin;
+  if (tur === "bozuk") metin = '{"bozuk": [1, 2, ';
+  else {
+    // Values outside JSON that some services still send; a text that mentions NaN stays a text.
+    const ek = (o) => {
+      const j = JSON.stringify(o);
+      return o && typeof o === "object" && !Array.isArray(o) && j !== "{}" ? '{"nan_deger":NaN,"eksi_sonsuz":-Infinity,"metin":"NaN",' + j.slice(1) : j;
+    };
+    metin = Array.isArray(veri) ? "[" + veri.map(ek).join(",") + "]" : ek(veri);
+  }
+  res.writeHead(kod, { "Content-Type": "application/json; charset=utf-8" });
+  res.end(metin);
+}
+
 function govdeOku(req) {
   return new Promise((coz, reddet) => {
     const parcalar = [];
@@ -94,11 +115,7 @@ export function sunucuKur(baslangicAyarlari = {}) {
     }
     if (sonuc === undefined) return; // the handler wrote the answer itself
     const [kod, veri] = sonuc instanceof Yanit ? [sonuc.durum, sonuc.veri] : [200, sonuc];
-    if (aksaklik?.bozuk) {
-      res.writeHead(kod, { "Content-Type": "application/json; charset=utf-8" });
-      res.end('{"bozuk": [1, 2, ');
-      return;
-    }
+    if (aksaklik?.govde) return aksaklikliYaz(res, aksaklik.govde, kod, veri);
     jsonYaz(res, kod, veri);
   }
 

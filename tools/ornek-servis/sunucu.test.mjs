@@ -89,7 +89,7 @@ test("CORS: preflight answers without auth or faults, answers carry the origin",
   assert.equal(r.res.headers.get("access-control-allow-origin"), "http://127.0.0.1:4173");
 });
 
-test("switches: counted 5xx, path filter, slow answers, broken bodies", async (t) => {
+test("switches: counted 5xx, path filter, slow answers, spoilt bodies", async (t) => {
   t.after(sifirla);
   await ayar({ hata5xx: 2, yol_filtresi: "/api/market" });
   assert.equal((await istek("/api/global-indices")).durum, 200, "outside the filter");
@@ -105,12 +105,26 @@ test("switches: counted 5xx, path filter, slow answers, broken bodies", async (t
   assert.equal((await istek("/api/sectors/bist")).durum, 200);
   assert.ok(Date.now() - bas >= 140);
 
-  await ayar({ yavas_ms: 0, bozuk_govde: true });
-  const bozuk = await istek("/api/funds");
-  assert.equal(bozuk.durum, 200);
-  assert.match(bozuk.tur, /^application\/json/);
-  assert.equal(bozuk.json, undefined, "the body must not parse");
+  await ayar({ yavas_ms: 0 });
+  // Each spoilt body once, then the plain answer again.
+  const bozukGovdeler = [
+    ["bozuk_govde", /^application\/json/, (m) => assert.throws(() => JSON.parse(m))],
+    ["html_yanit", /^text\/html/, (m) => assert.match(m, /^<!doctype html>/)],
+    ["nan_degerler", /^application\/json/, (m) => {
+      assert.throws(() => JSON.parse(m));
+      assert.ok(JSON.parse(m.replace(/-?\bNaN\b(?=,)|-Infinity\b/g, "null")).usd_try > 0);
+    }],
+  ];
+  for (const [anahtar, tur, denetle] of bozukGovdeler) {
+    await ayar({ [anahtar]: 1 });
+    const r = await istek("/api/gold-forex");
+    assert.equal(r.durum, 200, anahtar);
+    assert.match(r.tur, tur, anahtar);
+    denetle(r.metin);
+    assert.ok((await istek("/api/gold-forex")).json.usd_try > 0, `${anahtar} used up`);
+  }
 
+  await ayar({ bozuk_govde: true });
   const gorunum = await sifirla();
   assert.equal(gorunum.json.bozuk_govde, false);
   assert.ok((await istek("/api/funds")).json.length > 10);

@@ -10,6 +10,7 @@ import * as analiz from "./veri/analiz.mjs";
 import * as hesap from "./hesap.mjs";
 import { manifest, paketGonder } from "./guncelleme.mjs";
 import { yonlendir, buyukGovde } from "./denetim.mjs";
+import { dosyaGonder } from "./dosyalar.mjs";
 
 /** One route: method, path pattern with :names, handler and whether a session is needed. */
 function r(yontem, kalip, isle, secenek = {}) {
@@ -134,6 +135,9 @@ export function yollar({ durum, ayarlar }) {
     // updater
     r("GET", "/desktop/latest.json", (b) => manifest(ayarlar.deger.guncelleme, b.req, b.t), { acik: true }),
     r("GET", "/desktop/paket/:ad", (b) => paketGonder(ayarlar.deger.guncelleme, b.p.ad, b.res), { acik: true }),
+
+    // files that newsletters link to
+    r("GET", "/files/:ad", (b) => dosyaGonder(b.p.ad, b.res), { acik: true }),
 
     // test control
     r("GET", "/__test/ayar", () => ayarlar.gorunum(), { acik: true }),

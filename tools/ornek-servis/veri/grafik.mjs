@@ -38,14 +38,19 @@ export function ohlcCevabi(sembol, market, period, interval, t) {
   const { fiyat } = anlikFiyat(h, t);
   const son = tamam[tamam.length - 1];
   const gunu = bugun(h, t);
+  // The DSE feed lags: its last bars are days old and marked stale.
+  const bayat = h.borsa === "dse";
+  if (bayat) tamam.splice(tamam.length - 4, 4);
   const bugunBar = { tarih: gunu, acilis: son.kapanis, yuksek: Math.max(son.kapanis, fiyat), dusuk: Math.min(son.kapanis, fiyat), kapanis: fiyat, hacim: Math.round(son.hacim * 0.4) };
-  let liste = isGunuMu(gunu) || h.borsa === "crypto" ? [...tamam, bugunBar] : tamam;
+  let liste = !bayat && (isGunuMu(gunu) || h.borsa === "crypto") ? [...tamam, bugunBar] : [...tamam];
   if (gun) {
     const bas = gunEkle(gunu, -gun);
     liste = liste.filter((b) => b.tarih > bas);
   }
   const araliklar = { "1d": "1d", "1wk": "1wk", "1mo": "1mo" };
-  const genislik = araliklar[interval] ?? "1d";
+  let genislik = araliklar[interval] ?? "1d";
+  // The KASE source has no daily bars beyond six months; it answers with weekly ones.
+  if (h.borsa === "kase" && genislik === "1d" && (gun === undefined || gun > 183)) genislik = "1wk";
   if (genislik === "1wk") liste = grupla(liste, haftaBasi);
   if (genislik === "1mo") liste = grupla(liste, (d) => d.slice(0, 8) + "01");
   const yalnizKapanis = h.endeks;
@@ -61,7 +66,7 @@ export function ohlcCevabi(sembol, market, period, interval, t) {
     close: liste.map((b) => b.kapanis),
     volume: liste.map((b) => b.hacim),
     line_only: yalnizKapanis,
-    stale: false,
+    stale: bayat,
     last_date: liste.length ? liste[liste.length - 1].tarih : null,
   };
 }

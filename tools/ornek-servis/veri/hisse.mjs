@@ -276,7 +276,9 @@ export function analistCevabi(h, t) {
   const { fiyat } = anlikFiyat(h, t);
   const ortalama = yuvarla(fiyat * aralik(`tm:${k}`, 0.85, 1.45), 2);
   const anahtarlar = ["strong_buy", "buy", "hold", "sell", "strong_sell"];
-  const donemler = ["0m", "-1m", "-2m", "-3m"].map((period, i) => {
+  // The feed mixes relative months with year-month texts.
+  const ikiAyOnce = gunEkle(yerelTarih(t).slice(0, 8) + "15", -60).slice(0, 7);
+  const donemler = ["0m", "-1m", ikiAyOnce, "-3m"].map((period, i) => {
     const d = { period };
     for (const a of anahtarlar) d[a] = Math.max(0, Math.round(aralik(`an:${k}:${a}:${i}`, a.includes("sell") ? -2 : 0, a === "buy" ? 12 : 7)));
     return d;
