@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   ayar.baglam_kurucu = quorvin::baglam::baglam_olustur;
   // WebDriver automation only when asked for explicitly (end-to-end tests).
   for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--otomasyon") == 0) ayar.otomasyon = true;
+    if (std::strcmp(argv[i], "--otomasyon") == 0 || std::strcmp(argv[i], "--automation") == 0) ayar.otomasyon = true;
   quorvin::platform::gtk::GtkPlatform platform(argc, argv);
   return quorvin::lib::run(platform, ayar);
 }
