@@ -11,6 +11,7 @@ const VARSAYILAN = Object.freeze({
   token_suresi_doldu: false, // every session token answers 401 while set
   sabit_saat: null, // the service's clock: epoch ms or an ISO text; null follows the real clock
   fiyat_virgullu: false, // /api/prices sends fiyat and degisim as texts with a decimal comma
+  akis_kapali: false, // the ticker stream refuses connections and drops the open ones
   yol_filtresi: null, // the fault switches act only on paths that begin with this text
   guncelleme: null, // {paket, imza, surum, notlar}: the package that /desktop/latest.json offers
 });
@@ -122,6 +123,7 @@ function denetle(ad, deger) {
       throw hata("0 veya daha büyük bir sayı");
     case "token_suresi_doldu":
     case "fiyat_virgullu":
+    case "akis_kapali":
       if (typeof deger === "boolean") return deger;
       throw hata("true ya da false");
     case "sabit_saat":

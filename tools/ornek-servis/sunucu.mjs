@@ -6,6 +6,7 @@ import { Durum } from "./durum.mjs";
 import { yollar } from "./yollar.mjs";
 import { Ayarlar } from "./ayarlar.mjs";
 import { HttpHatasi, Yanit } from "./yanit.mjs";
+import { Akis } from "./akis.mjs";
 
 function jsonYaz(res, durum, govde) {
   const metin = JSON.stringify(govde);
@@ -56,7 +57,8 @@ const bekle = (ms) => new Promise((r) => setTimeout(r, ms));
 export function sunucuKur(baslangicAyarlari = {}) {
   const durum = new Durum();
   const ayarlar = new Ayarlar(durum, baslangicAyarlari);
-  const tablo = yollar({ durum, ayarlar });
+  const akis = new Akis(ayarlar);
+  const tablo = yollar({ durum, ayarlar, akis });
 
   async function isle(req, res) {
     const url = new URL(req.url, "http://localhost");
@@ -126,6 +128,8 @@ export function sunucuKur(baslangicAyarlari = {}) {
     });
   });
 
+  sunucu.on("upgrade", (req, soket) => akis.yukselt(req, soket));
+
   return {
     sunucu,
     durum,
@@ -135,6 +139,7 @@ export function sunucuKur(baslangicAyarlari = {}) {
     },
     kapat() {
       return new Promise((coz) => {
+        akis.kes();
         sunucu.closeAllConnections?.();
         sunucu.close(() => coz());
       });

@@ -3,6 +3,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
+import http from "node:http";
 import path from "node:path";
 import { sunucuKur } from "./sunucu.mjs";
 import { Ayarlar } from "./ayarlar.mjs";
@@ -240,4 +241,35 @@ test("update manifest: the current version unless a package is configured", asyn
   const indir = await fetch(p.url);
   assert.equal(indir.headers.get("content-length"), "24");
   assert.equal(Buffer.from(await indir.arrayBuffer()).toString(), "paket-icerigi-0123456789");
+});
+
+/** Opens the ticker stream and resolves with the first message, or with the refusal's status. */
+function akisAc(streams) {
+  return new Promise((coz, reddet) => {
+    const req = http.request(`${kok}/stream?streams=${streams}`, {
+      headers: { Connection: "Upgrade", Upgrade: "websocket", "Sec-WebSocket-Version": "13", "Sec-WebSocket-Key": "dGhlIHNhbXBsZSBub25jZQ==" },
+    });
+    req.on("upgrade", (res, soket) => {
+      assert.equal(res.headers["sec-websocket-accept"], "s3pPLMBiTxaQ9kYGzzhZRbK+xOo=");
+      soket.once("data", (v) => {
+        const n = v[1] & 0x7f;
+        const bas = n === 126 ? 4 : 2;
+        soket.destroy();
+        coz(JSON.parse(v.subarray(bas, bas + (n === 126 ? v.readUInt16BE(2) : n)).toString()));
+      });
+    });
+    req.on("response", (res) => coz({ durum: res.statusCode }));
+    req.on("error", reddet);
+    req.end();
+  });
+}
+
+test("ticker stream: combined-stream envelopes for the asked pairs, refused while switched off", async (t) => {
+  t.after(sifirla);
+  const m = await akisAc("ethusdt@ticker/btcusdt@ticker");
+  assert.equal(m.stream, "ethusdt@ticker");
+  assert.equal(m.data.s, "ETHUSDT");
+  for (const alan of ["c", "P", "h", "l", "q"]) assert.ok(Number.isFinite(Number(m.data[alan])), alan);
+  await ayar({ akis_kapali: true });
+  assert.deepEqual(await akisAc("btcusdt@ticker"), { durum: 503 });
 });

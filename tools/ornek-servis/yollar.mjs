@@ -43,7 +43,7 @@ function sayiParametre(metin, varsayilan) {
   return metin !== null && metin !== "" && Number.isFinite(n) ? n : varsayilan;
 }
 
-export function yollar({ durum, ayarlar }) {
+export function yollar({ durum, ayarlar, akis }) {
   const veri = (b) => durum.veri(b.oturum, b.t);
   return [
     // session
@@ -141,8 +141,14 @@ export function yollar({ durum, ayarlar }) {
 
     // test control
     r("GET", "/__test/ayar", () => ayarlar.gorunum(), { acik: true }),
-    r("POST", "/__test/ayar", (b) => ayarlar.uygula(b.govde), { acik: true }),
+    r("POST", "/__test/ayar", (b) => {
+      const sonuc = ayarlar.uygula(b.govde);
+      if (b.govde.akis_kapali === true) akis.kes();
+      return sonuc;
+    }, { acik: true }),
+    r("POST", "/__test/akis-kes", () => ({ kesilen: akis.kes() }), { acik: true }),
     r("POST", "/__test/sifirla", (b) => {
+      akis.kes();
       if (b.govde.oturumlar === true) durum.oturumlariSil();
       durum.veriyiSifirla();
       return ayarlar.sifirla();

@@ -160,7 +160,14 @@ const LISTE = {
     ["BTC", "Bitcoin", "Kripto", 96400, 0.55], ["ETH", "Ethereum", "Kripto", 3380, 0.68], ["BNB", "BNB", "Kripto", 692, 0.6],
     ["SOL", "Solana", "Kripto", 196.4, 0.85], ["XRP", "XRP", "Kripto", 2.31, 0.9], ["ADA", "Cardano", "Kripto", 0.94, 0.9],
     ["DOGE", "Dogecoin", "Kripto", 0.326, 1.0], ["AVAX", "Avalanche", "Kripto", 38.6, 0.95], ["DOT", "Polkadot", "Kripto", 6.92, 0.9],
-    ["TRX", "TRON", "Kripto", 0.254, 0.7], ["LINK", "Chainlink", "Kripto", 22.4, 0.9], ["LTC", "Litecoin", "Kripto", 104.2, 0.8],
+    ["TRX", "TRON", "Kripto", 0.254, 0.7], ["LINK", "Chainlink", "Kripto", 22.4, 0.9], ["MATIC", "Polygon", "Kripto", 0.52, 0.95],
+    ["LTC", "Litecoin", "Kripto", 104.2, 0.8], ["BCH", "Bitcoin Cash", "Kripto", 468.5, 0.85], ["ATOM", "Cosmos", "Kripto", 6.84, 0.9],
+    ["UNI", "Uniswap", "Kripto", 13.92, 0.95], ["XLM", "Stellar", "Kripto", 0.432, 0.9], ["NEAR", "NEAR Protocol", "Kripto", 5.41, 1.0],
+    ["ETC", "Ethereum Classic", "Kripto", 28.6, 0.85], ["FIL", "Filecoin", "Kripto", 5.32, 0.95], ["APT", "Aptos", "Kripto", 9.84, 1.0],
+    ["ARB", "Arbitrum", "Kripto", 0.782, 1.0], ["OP", "Optimism", "Kripto", 1.953, 1.0], ["INJ", "Injective", "Kripto", 24.8, 1.05],
+    ["SUI", "Sui", "Kripto", 4.31, 1.1], ["TIA", "Celestia", "Kripto", 5.62, 1.1], ["AAVE", "Aave", "Kripto", 352.4, 0.95],
+    ["SHIB", "Shiba Inu", "Kripto", 0.0000218, 1.1], ["PEPE", "Pepe", "Kripto", 0.0000192, 1.3], ["IMX", "Immutable", "Kripto", 1.352, 1.05],
+    ["SEI", "Sei", "Kripto", 0.452, 1.15],
   ],
 };
 
