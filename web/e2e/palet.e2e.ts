@@ -1,6 +1,6 @@
 import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { oturumluSayfaAc, tarayiciAc } from "./ortam";
+import { girisYap, oturumluSayfaAc, tarayiciAc } from "./ortam";
 
 let tarayici: Browser;
 let sayfa: Page;
@@ -137,12 +137,19 @@ describe("top strip and status bar", () => {
     expect(await sayfa.locator(".hs-tam").count()).toBe(0);
   });
 
-  test("the account menu signs out to the sign-in form", async () => {
+  test("the account menu and the palette sign out to the sign-in form", async () => {
     sayfa = await oturumluSayfaAc(tarayici);
     const hesap = sayfa.locator(".k-hesap");
     await expect.poll(() => hesap.textContent()).toBe("demo");
     await hesap.click();
     await sayfa.getByRole("menuitem", { name: "Çıkış" }).click();
+    await sayfa.locator("#giris-kullanici").waitFor();
+    expect(await sayfa.locator(".kabuk").count()).toBe(0);
+
+    await girisYap(sayfa);
+    await paletiAc();
+    await sayfa.keyboard.type("çıkış");
+    await sayfa.keyboard.press("Enter");
     await sayfa.locator("#giris-kullanici").waitFor();
     expect(await sayfa.locator(".kabuk").count()).toBe(0);
   });

@@ -36,7 +36,7 @@ export function klavyeDinleyicisiKur(hedef: Window, b: KlavyeBaglami): () => voi
       } else {
         olay.preventDefault();
         chordBitir();
-        if (olay.key === "Escape" || olay.key.length !== 1) return;
+        if (typeof olay.key !== "string" || olay.key.length !== 1) return;
         const harf = harfKatla(olay.key);
         const hedefModul = b.harfler.find((h) => h.harf === harf);
         if (hedefModul && "/" + hedefModul.yol !== b.konum()) b.git("/" + hedefModul.yol);

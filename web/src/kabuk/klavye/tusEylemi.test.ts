@@ -28,6 +28,8 @@ describe("tusEylemi", () => {
     ["ğ", {}, false, null],
     ["k", {}, false, null],
     ["Escape", {}, false, null],
+    [undefined as unknown as string, {}, false, null],
+    [undefined as unknown as string, { ctrlKey: true }, false, null],
   ] as const)("%s %o in field=%s gives %s", (key, ek, alan, beklenen) => {
     expect(tusEylemi(tus(key, ek), alan)).toBe(beklenen);
   });

@@ -12,13 +12,15 @@ const KONTROLLU: Record<string, TusEylemi> = { k: "palet", "1": "odakSol", "2": 
 
 /** The frame's action for a key press, or null. Ctrl/Meta chords work inside text fields too. */
 export function tusEylemi(olay: TusOlayi, yaziAlaninda: boolean): TusEylemi | null {
+  // Autofill sends key events without a key.
+  const tus = typeof olay.key === "string" ? olay.key : "";
   if (olay.ctrlKey || olay.metaKey) {
     if (olay.altKey) return null;
-    return KONTROLLU[olay.key.toLowerCase()] ?? null;
+    return KONTROLLU[tus.toLowerCase()] ?? null;
   }
   if (yaziAlaninda || olay.altKey) return null;
-  if (olay.key === "?") return "yardim";
-  if (olay.key.length === 1 && olay.key.toLowerCase() === "g") return "chord";
+  if (tus === "?") return "yardim";
+  if (tus.length === 1 && tus.toLowerCase() === "g") return "chord";
   return null;
 }
 
