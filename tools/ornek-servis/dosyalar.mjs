@@ -16,3 +16,29 @@ export function dosyaGonder(ad, res) {
   res.end(govde);
   return undefined;
 }
+
+const SAYFALAR = {
+  "/": "Quorvin",
+  "/auth/register": "Hesap oluştur",
+  "/auth/profile": "Hesabım",
+  "/kilavuz": "Kullanım kılavuzu",
+  "/kvkk": "KVKK aydınlatma metni",
+  "/privacy": "Gizlilik politikası",
+  "/terms": "Kullanım şartları",
+  "/indir": "Quorvin masaüstü indir",
+};
+
+export const SITE_YOLLARI = Object.keys(SAYFALAR);
+
+function kacis(metin) {
+  return metin.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+}
+
+/** A placeholder page of the maker's web site, for links that the program opens in the browser. */
+export function siteSayfasi(yol, res, baslik = SAYFALAR[yol]) {
+  const html = `<!doctype html><html lang="tr"><head><meta charset="utf-8"><title>${kacis(baslik)}</title></head>` +
+    `<body><h1>${kacis(baslik)}</h1><p>Örnek servisin yer tutucu sayfası.</p></body></html>`;
+  res.writeHead(200, { "Content-Type": "text/html; charset=utf-8", "Content-Length": Buffer.byteLength(html) });
+  res.end(html);
+  return undefined;
+}

@@ -10,7 +10,7 @@ import * as analiz from "./veri/analiz.mjs";
 import * as hesap from "./hesap.mjs";
 import { manifest, paketGonder } from "./guncelleme.mjs";
 import { yonlendir, buyukGovde } from "./denetim.mjs";
-import { dosyaGonder } from "./dosyalar.mjs";
+import { dosyaGonder, siteSayfasi, SITE_YOLLARI } from "./dosyalar.mjs";
 
 /** One route: method, path pattern with :names, handler and whether a session is needed. */
 function r(yontem, kalip, isle, secenek = {}) {
@@ -136,8 +136,14 @@ export function yollar({ durum, ayarlar, akis }) {
     r("GET", "/desktop/latest.json", (b) => manifest(ayarlar.deger.guncelleme, b.req, b.t), { acik: true }),
     r("GET", "/desktop/paket/:ad", (b) => paketGonder(ayarlar.deger.guncelleme, b.p.ad, b.res), { acik: true }),
 
-    // files that newsletters link to
+    // the maker's site: files that newsletters link to and the pages the program opens
     r("GET", "/files/:ad", (b) => dosyaGonder(b.p.ad, b.res), { acik: true }),
+    ...SITE_YOLLARI.map((yol) => r("GET", yol, (b) => siteSayfasi(yol, b.res), { acik: true })),
+    r("GET", "/bulletin/:slug", (b) => {
+      const bulten = icerik.bultenIcerigi(b.p.slug);
+      if (!bulten.title) throw new HttpHatasi(404, "Bülten bulunamadı.");
+      return siteSayfasi(null, b.res, bulten.title);
+    }, { acik: true }),
 
     // test control
     r("GET", "/__test/ayar", () => ayarlar.gorunum(), { acik: true }),
