@@ -4,7 +4,7 @@ import { hisseBul, BORSA } from "./veri/borsalar.mjs";
 import { anlikFiyat, yuvarlaFiyat } from "./veri/fiyat.mjs";
 import { yuvarla } from "./veri/rastgele.mjs";
 import { isoSaniye } from "./veri/zaman.mjs";
-import { kurlar } from "./veri/piyasa.mjs";
+import { tlKarsiligi } from "./veri/piyasa.mjs";
 
 export function profil(k) {
   const { password, ...acik } = k;
@@ -52,18 +52,6 @@ export function izlemedenCikar(v, sembol) {
   v.izleme = v.izleme.filter((k) => k.symbol.toUpperCase() !== s);
   if (v.izleme.length === once) throw new HttpHatasi(404, `${s} izleme listenizde yok.`);
   return { ok: true };
-}
-
-/** Lira value of one unit of an exchange's currency. */
-function tlKarsiligi(borsa, t) {
-  const k = kurlar(t);
-  switch (BORSA[borsa]?.birim) {
-    case "TRY": return 1;
-    case "EUR": return k.eur_try;
-    case "GBP": return k.gbp_try;
-    case "USD": return k.usd_try;
-    default: return k.usd_try * 0.05;
-  }
 }
 
 /** Positions are the watch-list entries that carry an amount and a buying price. */

@@ -1,8 +1,9 @@
 // Analysis answers: screening, radar, strategy research, simulations, back-tests, report cards and risk.
 import { aralik, birim, uretec, yuvarla } from "./rastgele.mjs";
-import { HISSELER, hisseBul, hisseHerYerde } from "./borsalar.mjs";
+import { HISSELER, hisseBul } from "./borsalar.mjs";
 import { anlikFiyat, tamamBarlar } from "./fiyat.mjs";
 import { temel } from "./hisse.mjs";
+import { tlKarsiligi } from "./piyasa.mjs";
 import { yerelTarih, oncekiIsGunu } from "./zaman.mjs";
 import { HttpHatasi } from "../yanit.mjs";
 
@@ -243,8 +244,7 @@ export function portfoyRontgeni(izleme, t) {
   const degerler = pozisyonlar.map((k) => {
     const h = hisseBul(k.exchange, k.symbol);
     const fiyat = h ? anlikFiyat(h, t).fiyat : k.buy_price;
-    const kur = k.exchange === "bist" ? 1 : 36.4;
-    return { k, h, deger: fiyat * k.amount * kur };
+    return { k, h, deger: fiyat * k.amount * tlKarsiligi(k.exchange, t) };
   });
   const toplam = degerler.reduce((s, d) => s + d.deger, 0);
   const agirlik = degerler.map((d) => ({ ...d, w: d.deger / toplam }));
@@ -448,22 +448,28 @@ function sepetCoz(govde) {
   return { tickers: govde.tickers.map((x) => String(x).trim()).filter(Boolean).slice(0, 30), lookback };
 }
 
+/** Basket symbols with a price history: the service measures BIST stocks only. */
+function sepetGetirileri(tickers, lookback, t) {
+  const olculen = [];
+  const eksik = [];
+  for (const s of tickers) {
+    const h = hisseBul("bist", s);
+    if (h && !h.endeks) olculen.push({ s: s.toUpperCase(), h, r: getiriler(h, lookback, t) });
+    else eksik.push(s);
+  }
+  return { olculen, eksik };
+}
+
 function risSeviyesi(vol) {
   return vol < 30 ? "düşük" : vol < 45 ? "orta" : "yuksek";
 }
 
 export function riskOlcumu(govde, t) {
   const { tickers, lookback } = sepetCoz(govde);
-  const olculen = [];
-  const eksik = [];
-  for (const s of tickers) {
-    const h = HISSELER.bist.find((x) => x.sembol === s.toUpperCase());
-    if (h) olculen.push({ s, h, r: getiriler(h, lookback, t) });
-    else eksik.push(s);
-  }
+  const { olculen, eksik } = sepetGetirileri(tickers, lookback, t);
   const bireysel = olculen.map(({ s, r }) => {
     const o = olcumler(r);
-    return { ticker: s.toUpperCase(), volatilite: yuvarla(o.vol, 2), var_95: yuvarla(o.var95, 3), var_99: yuvarla(o.var99, 3), cvar_95: yuvarla(o.cvar, 3), max_drawdown: yuvarla(o.dd, 2), risk_level: risSeviyesi(o.vol) };
+    return { ticker: s, volatilite: yuvarla(o.vol, 2), var_95: yuvarla(o.var95, 3), var_99: yuvarla(o.var99, 3), cvar_95: yuvarla(o.cvar, 3), max_drawdown: yuvarla(o.dd, 2), risk_level: risSeviyesi(o.vol) };
   });
   const cevap = { bireysel, n_gun: olculen.length ? olculen[0].r.length : 0, lookback };
   if (eksik.length) cevap.hata = `Fiyat geçmişi bulunamayan semboller: ${eksik.join(", ")}.`;
@@ -482,11 +488,7 @@ export function riskOlcumu(govde, t) {
 
 export function korelasyon(govde, t) {
   const { tickers, lookback } = sepetCoz(govde);
-  const olculen = [];
-  for (const s of tickers) {
-    const h = HISSELER.bist.find((x) => x.sembol === s.toUpperCase()) ?? hisseHerYerde(s);
-    if (h && !h.endeks) olculen.push({ s: s.toUpperCase(), r: getiriler(h, lookback, t) });
-  }
+  const { olculen } = sepetGetirileri(tickers, lookback, t);
   if (olculen.length < 2) return { tickers: olculen.map((x) => x.s), matrix: [], avg_corr: null, n_gun: 0 };
   const n = Math.min(...olculen.map((x) => x.r.length));
   const seri = olculen.map((x) => x.r.slice(-n));

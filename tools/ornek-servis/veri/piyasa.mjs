@@ -1,6 +1,6 @@
 // Market-wide figures: currencies and commodities, world indices, risk gauges, sessions, crypto, macro.
 import { birim, yuvarla, normal } from "./rastgele.mjs";
-import { BORSALAR, HISSELER, hisseBul } from "./borsalar.mjs";
+import { BORSA, BORSALAR, HISSELER, hisseBul } from "./borsalar.mjs";
 import { anlikFiyat } from "./fiyat.mjs";
 import { yerelSaat, yerelTarih, oncekiIsGunu, isoSaniye } from "./zaman.mjs";
 
@@ -30,6 +30,18 @@ export function kurlar(t) {
     eth_usd: anlikFiyat(hisseBul("crypto", "ETH"), t).fiyat,
     copper_usd: yuvarla(dalga("copper_usd", 4.18, 0.01, t), 3),
   };
+}
+
+/** Lira value of one unit of an exchange's currency (other currencies at a rough fixed rate). */
+export function tlKarsiligi(borsa, t) {
+  const k = kurlar(t);
+  switch (BORSA[borsa]?.birim) {
+    case "TRY": return 1;
+    case "EUR": return k.eur_try;
+    case "GBP": return k.gbp_try;
+    case "USD": return k.usd_try;
+    default: return k.usd_try * 0.05;
+  }
 }
 
 const DUNYA = [
