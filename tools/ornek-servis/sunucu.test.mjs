@@ -4,6 +4,8 @@ import assert from "node:assert/strict";
 import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import http from "node:http";
+import { spawn } from "node:child_process";
+import { fileURLToPath } from "node:url";
 import path from "node:path";
 import { sunucuKur } from "./sunucu.mjs";
 import { Ayarlar } from "./ayarlar.mjs";
@@ -272,4 +274,36 @@ test("ticker stream: combined-stream envelopes for the asked pairs, refused whil
   for (const alan of ["c", "P", "h", "l", "q"]) assert.ok(Number.isFinite(Number(m.data[alan])), alan);
   await ayar({ akis_kapali: true });
   assert.deepEqual(await akisAc("btcusdt@ticker"), { durum: 503 });
+});
+
+/** The service in a process of its own; resolves with its origin and the process. */
+function ayriSurec(ayarlar) {
+  return new Promise((coz, reddet) => {
+    const surec = spawn(process.execPath, [fileURLToPath(new URL("./sunucu.mjs", import.meta.url)), "--port", "0", "--ayar", JSON.stringify(ayarlar)]);
+    surec.stdout.once("data", (p) => coz({ kok: `http://127.0.0.1:${/:(\d+)/.exec(p.toString())[1]}`, surec }));
+    surec.once("error", reddet);
+  });
+}
+
+test("fixtures depend only on the clock: another process answers alike", async () => {
+  const saat = "2026-06-15T12:34:00Z";
+  const { kok: kok2, surec } = await ayriSurec({ sabit_saat: saat });
+  await ayar({ sabit_saat: saat });
+  try {
+    const yollar = [
+      "/api/market/bist", "/api/stock/us/BRK.B", "/api/ohlc/THYAO?market=bist&period=max&interval=1wk", "/api/agenda?days_ahead=90",
+      "/api/news?lang=tr&limit=60", "/api/funds", "/api/simulation", "/api/radar-paper", "/api/islamic-screen/bist/GARAN",
+      "/api/market-status", "/api/crypto-movers", "/api/ipos?view=recent",
+    ];
+    for (const yol of yollar) {
+      const [a, b] = await Promise.all([fetch(kok + yol).then((r) => r.text()), fetch(kok2 + yol).then((r) => r.text())]);
+      assert.equal(a, b, yol);
+    }
+    const riskGovdesi = { tickers: ["THYAO", "ASELS", "GARAN"], lookback: 120 };
+    const risk = await Promise.all([kok, kok2].map((k) => fetch(k + "/api/risk", { method: "POST", body: JSON.stringify(riskGovdesi) }).then((r) => r.text())));
+    assert.equal(risk[0], risk[1]);
+  } finally {
+    await sifirla();
+    surec.kill();
+  }
 });
