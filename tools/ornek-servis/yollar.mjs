@@ -38,6 +38,11 @@ function hisseHerhangi(sembol, borsa) {
   return h;
 }
 
+/** A company model for a stock; indices and coins get an answer without output. */
+function model(h, hesapla) {
+  return hisse.sirketMi(h) ? hesapla(h) : { symbol: h.sembol, message: "Bu enstrüman için model hesaplanmaz." };
+}
+
 function sayiParametre(metin, varsayilan) {
   const n = Number(metin);
   return metin !== null && metin !== "" && Number.isFinite(n) ? n : varsayilan;
@@ -71,21 +76,21 @@ export function yollar({ durum, ayarlar, akis }) {
     r("GET", "/api/market/:borsa", (b) => hisse.piyasaListesi(borsaGerekli(b.p.borsa), b.t)),
     r("GET", "/api/stock/:borsa/:sembol", (b) => hisse.hisseDetayi(hisseGerekli(b.p.borsa, b.p.sembol), b.t)),
     r("GET", "/api/scores/:borsa", (b) => hisse.skorListesi(borsaGerekli(b.p.borsa), sayiParametre(b.sorgu.get("limit"), 0), b.t)),
-    r("GET", "/api/scores/:borsa/:sembol", (b) => hisse.morvekCevabi(hisseGerekli(b.p.borsa, b.p.sembol))),
+    r("GET", "/api/scores/:borsa/:sembol", (b) => model(hisseGerekli(b.p.borsa, b.p.sembol), hisse.morvekCevabi)),
     r("GET", "/api/search", (b) => ({ results: hisse.sembolAra(b.sorgu.get("q"), b.t) })),
     r("GET", "/api/score-history/:borsa/:sembol", (b) =>
       hisse.skorGecmisi(hisseGerekli(b.p.borsa, b.p.sembol), sayiParametre(b.sorgu.get("days"), 365), b.t)),
     r("GET", "/api/prices", (b) => fiyatlar(b, ayarlar)),
     r("GET", "/api/ohlc/:sembol", (b) => ohlcCevabi(b.p.sembol, b.sorgu.get("market"), b.sorgu.get("period"), b.sorgu.get("interval"), b.t)),
-    r("GET", "/api/dcf/:borsa/:sembol", (b) => hisse.dcfCevabi(hisseGerekli(b.p.borsa, b.p.sembol), b.t)),
-    r("GET", "/api/dalio/:borsa/:sembol", (b) => hisse.dalioCevabi(hisseGerekli(b.p.borsa, b.p.sembol))),
-    r("GET", "/api/graham/:borsa/:sembol", (b) => hisse.grahamCevabi(hisseGerekli(b.p.borsa, b.p.sembol), b.t)),
-    r("GET", "/api/piotroski/:borsa/:sembol", (b) => hisse.piotroskiCevabi(hisseGerekli(b.p.borsa, b.p.sembol))),
+    r("GET", "/api/dcf/:borsa/:sembol", (b) => model(hisseGerekli(b.p.borsa, b.p.sembol), (h) => hisse.dcfCevabi(h, b.t))),
+    r("GET", "/api/dalio/:borsa/:sembol", (b) => model(hisseGerekli(b.p.borsa, b.p.sembol), hisse.dalioCevabi)),
+    r("GET", "/api/graham/:borsa/:sembol", (b) => model(hisseGerekli(b.p.borsa, b.p.sembol), (h) => hisse.grahamCevabi(h, b.t))),
+    r("GET", "/api/piotroski/:borsa/:sembol", (b) => model(hisseGerekli(b.p.borsa, b.p.sembol), hisse.piotroskiCevabi)),
     r("GET", "/api/analyst/:sembol", (b) => hisse.analistCevabi(hisseHerhangi(b.p.sembol), b.t)),
     r("GET", "/api/data/earnings/:sembol", (b) => icerik.bilancoGecmisi(hisseHerhangi(b.p.sembol), b.t), OTURUM),
     r("GET", "/api/data/insider/:sembol", (b) => hisse.iceridenCevabi(hisseHerhangi(b.p.sembol), b.t), OTURUM),
     r("GET", "/api/data/short/:borsa/:sembol", (b) => hisse.acigaSatisCevabi(hisseGerekli(b.p.borsa, b.p.sembol), b.t), OTURUM),
-    r("GET", "/api/data/fundamentals/:borsa/:sembol", (b) => hisse.temelVeriCevabi(hisseGerekli(b.p.borsa, b.p.sembol), b.t)),
+    r("GET", "/api/data/fundamentals/:borsa/:sembol", (b) => model(hisseGerekli(b.p.borsa, b.p.sembol), (h) => hisse.temelVeriCevabi(h, b.t))),
     r("GET", "/api/heatmap/:borsa", (b) => hisse.isiHaritasi(borsaGerekli(b.p.borsa), b.t)),
     r("GET", "/api/sectors/:borsa", (b) => hisse.sektorSkorlari(borsaGerekli(b.p.borsa))),
     r("GET", "/api/islamic-screen/:borsa/:sembol", (b) => analiz.islamiTarama(hisseGerekli(b.p.borsa, b.p.sembol))),

@@ -177,6 +177,7 @@ export function stratejiKesfi(pazar) {
       ort_tutma_gun: yuvarla(aralik(`skh:${k}`, 3, 45), 1), karar: KARARLAR[i % KARARLAR.length], equity_curve: egri,
     };
   });
+  stratejiler.push({ kod: "S99", ad: "", kapi: "teknik" }); // a nameless entry, dropped by the screen
   return {
     stratejiler,
     pencere: { baslangic: "2019-01-02", bitis: "2025-11-28", evren_hisse: pazar === "bist" ? 412 : 503, islem_gunu: 1738 },

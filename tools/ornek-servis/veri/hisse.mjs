@@ -40,6 +40,11 @@ function dalioEtiketi(skor) {
   return "Yüksek risk";
 }
 
+/** Indices and coins have prices but no company figures. */
+export function sirketMi(h) {
+  return !h.endeks && h.borsa !== "crypto";
+}
+
 /** The list row as the market, search and score lists send it. */
 export function hisseSatiri(h, t) {
   const { fiyat, degisim, barlar } = anlikFiyat(h, t);
@@ -53,16 +58,19 @@ export function hisseSatiri(h, t) {
     sektor: h.sektor,
   };
   if (h.endeks) return satir;
-  const tm = temel(h);
   Object.assign(satir, {
     hacim: barlar[barlar.length - 1].hacim,
+    high_52w: Math.max(...son.map((b) => b.yuksek)),
+    low_52w: Math.min(...son.map((b) => b.dusuk)),
+  });
+  if (!sirketMi(h)) return satir;
+  const tm = temel(h);
+  Object.assign(satir, {
     piyasa_degeri: Math.round(fiyat * tm.hisseSayisi),
     pe_orani: tm.fk,
     pb_orani: tm.pddd,
     defter_degeri: yuvarla(fiyat / tm.pddd, 2),
     beta: tm.beta,
-    high_52w: Math.max(...son.map((b) => b.yuksek)),
-    low_52w: Math.min(...son.map((b) => b.dusuk)),
     morvek_skor: tm.morvek,
     piotroski_skoru: tm.piotroski,
     graham_sayisi: grahamSayisi(h, fiyat),
@@ -83,7 +91,7 @@ const FAZLAR = ["Genişleme", "Zirve", "Daralma", "Dip", "Toparlanma"];
 /** The stock-detail record: the list row plus valuation, ratios, model scores and company facts. */
 export function hisseDetayi(h, t) {
   const satir = hisseSatiri(h, t);
-  if (h.endeks) return satir;
+  if (!sirketMi(h)) return { ...satir, yuzde_degisim: satir.degisim };
   const tm = temel(h);
   const k = `${h.borsa}:${h.sembol}`;
   const fiyat = satir.fiyat;
@@ -175,7 +183,10 @@ export function skorListesi(borsa, limit, t) {
     };
   });
   satirlar.sort((a, b) => b.morvek_skor - a.morvek_skor);
-  return satirlar.slice(0, limit > 0 ? limit : satirlar.length);
+  const liste = satirlar.slice(0, limit > 0 ? limit : satirlar.length);
+  // Some feeds send numbers as texts; the fifth row does.
+  if (liste[4]) liste[4] = { ...liste[4], morvek_skor: String(liste[4].morvek_skor) };
+  return liste;
 }
 
 function katla(metin) {
