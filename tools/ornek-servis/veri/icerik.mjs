@@ -25,10 +25,20 @@ const HABER_KALIPLARI = [
   ["crypto", "Bitcoin {f} dolar seviyesini test ediyor", "Spot ETF girişleri ve azalan borsa rezervleri fiyatı destekliyor.", "positive"],
   ["crypto", "Ethereum ağında ücretler geriledi; katman-2 kullanımı arttı", "Ağ ücretlerindeki düşüş kullanıcı etkinliğinin katman-2 çözümlere kaydığını gösteriyor.", "neutral"],
   ["crypto", "Kripto piyasasında tasfiyeler 1 milyar doları aştı", "Kaldıraçlı pozisyonların kapanmasıyla altcoinlerde sert düşüş yaşandı.", "negative"],
-  ["tadawul", "Aramco temettü politikasını korudu", "Suudi enerji devi, çeyreklik temettü ödemesini değiştirmeden sürdüreceğini açıkladı.", "neutral"],
-  ["tadawul", "Tadawul&#8217;da bankacılık hisseleri yükselişe geçti", "Kredi büyümesindeki hızlanma Suudi bankalarının hisselerini destekledi.", "positive"],
-  ["egx", "Mısır borsası kur reformu sonrası toparlanıyor", "EGX 30 endeksi yabancı girişleriyle haftayı yükselişle kapattı.", "positive"],
-  ["egx", "CIB yılın en yüksek çeyreklik kârını açıkladı", "Commercial International Bank net faiz gelirindeki artışla beklentileri aştı.", "positive"],
+  ["tadawul", "{a} temettü politikasını korudu", "{s}, çeyreklik temettü ödemesini değiştirmeden sürdüreceğini açıkladı.", "neutral"],
+  ["tadawul", "Tadawul&#8217;da {a} %{y} yükseldi", "Kredi büyümesindeki hızlanma ve güçlü bilanço {s} hisselerini destekledi.", "positive"],
+  ["egx", "{a} kur reformu sonrası toparlanıyor", "EGX 30 endeksi yabancı girişleriyle yükselirken {s} öne çıktı.", "positive"],
+  ["egx", "{s} yılın en yüksek çeyreklik kârını açıkladı", "{a} gelirlerindeki artışla beklentileri aştı.", "positive"],
+  ["bist", "{s} bedelsiz sermaye artırımı için SPK&#39;ya başvurdu", "{a}, iç kaynaklardan %{y}0 oranında bedelsiz sermaye artırımı planlıyor.", "positive"],
+  ["bist", "{s} yurt dışından yeni sipariş aldı", "{a}, Avrupa&#8217;daki bir müşteriyle çok yıllı tedarik sözleşmesi imzaladı.", "positive"],
+  ["bist", "{s} hisselerinde açığa satış yasağı gündemde", "Borsa İstanbul, {a} paylarında olağan dışı fiyat hareketleri nedeniyle tedbir uyguladı.", "negative"],
+  ["bist", "{s} kredi derecelendirme notu teyit edildi", "Uluslararası kuruluş, {a} için görünümü &quot;durağan&quot; olarak korudu.", "neutral"],
+  ["bist", "Enflasyon verisi sonrası BIST 100&#8217;de dalgalı seyir", "Beklentinin altında gelen aylık enflasyon kısa vadeli faizlerde düşüşe yol açtı.", "neutral"],
+  ["us", "{s} hisse geri alım programını genişletti", "{a} yönetim kurulu ek geri alım yetkisini onayladı &ndash; program yıl sonuna kadar sürecek.", "positive"],
+  ["us", "{s} tedarik zinciri sorunları nedeniyle rehberliğini düşürdü", "{a} çeyrek sonu teslimatlarının beklentinin altında kalacağını açıkladı.", "negative"],
+  ["us", "Tahvil faizleri yükseldi, teknoloji hisseleri geriledi", "10 yıllık ABD tahvil faizi %4,5 seviyesini aşınca büyüme hisselerinde satış görüldü.", "negative"],
+  ["crypto", "{s} ağında büyük güncelleme tamamlandı", "Geliştiriciler güncellemenin işlem ücretlerini düşüreceğini belirtiyor.", "positive"],
+  ["crypto", "Stablecoin arzı rekor seviyede", "Piyasaya giren likidite, kripto varlıklarda alım iştahının sürdüğüne işaret ediyor.", "neutral"],
 ];
 
 function haberSembolu(pazar, i) {
@@ -62,13 +72,17 @@ function haberKaydi(i, t) {
   };
 }
 
-const HABER_SAYISI = 96;
+const HABER_SAYISI = 120;
 
+/** The feed, newest first; a headline that came up before is left out. */
 export function haberler(market, limit, t) {
   const pazar = market && market !== "all" ? market.toLowerCase() : null;
   const liste = [];
+  const gorulen = new Set();
   for (let i = 0; i < HABER_SAYISI; i++) {
     const k = haberKaydi(i, t);
+    if (gorulen.has(k.title)) continue;
+    gorulen.add(k.title);
     if (!pazar || k.market === pazar) liste.push(k);
   }
   return { news: liste.slice(0, Math.max(0, Math.min(limit, 200))), count: liste.length };
