@@ -1,0 +1,284 @@
+import { mkdirSync } from "node:fs";
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { girisYap, oturumluSayfaAc, sayfaAc, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
+
+// Screenshots for a person to look at, outside the repository unless asked.
+const GORUNTU = process.env.QUORVIN_EKRAN_GORUNTU ?? "/tmp/quorvin-ekranlar";
+mkdirSync(GORUNTU, { recursive: true });
+
+let tarayici: Browser;
+let sayfa: Page;
+beforeAll(async () => { tarayici = await tarayiciAc(); });
+afterAll(async () => { await tarayici?.close(); });
+beforeEach(async () => { await servisSifirla(); });
+afterEach(async () => {
+  await sayfa?.context().close();
+  await servisSifirla();
+});
+
+const bekleKonum = (hash: string) => sayfa.waitForFunction((h) => location.hash === h, hash);
+const goruntu = (ad: string) => sayfa.screenshot({ path: `${GORUNTU}/${ad}.png` });
+const grid = (ad: string | RegExp) => sayfa.getByRole("grid", { name: ad });
+
+describe("market overview", () => {
+  test("shows the BIST grid with movers and opens a stock from the keyboard", async () => {
+    sayfa = await oturumluSayfaAc(tarayici, "#/piyasalar");
+    const g = grid("BIST hisseleri");
+    await g.locator(".vt-satir").first().waitFor();
+    await expect.poll(() => sayfa.locator(".piy-sayi").textContent()).toMatch(/^\d+ kayıt · satıra tıklayın: detay$/);
+    expect(await sayfa.locator(".piy-mv-grup").count()).toBe(2);
+    expect(await sayfa.locator(".tazelik").first().textContent()).toBe("BIST · 15 dk gecikmeli");
+    await goruntu("piyasalar");
+
+    const sembol = (i: number) => g.locator(".vt-satir").nth(i).locator(".vt-hucre").first().textContent();
+    await g.focus();
+    await sayfa.keyboard.press("ArrowDown");
+    await sayfa.keyboard.press("ArrowDown");
+    await sayfa.keyboard.press("ArrowUp");
+    const secili = g.locator(".vt-satir-sec");
+    expect(await secili.getAttribute("aria-rowindex")).toBe("2");
+    await sayfa.keyboard.press("End");
+    const toplam = Number(await g.getAttribute("aria-rowcount"));
+    await expect.poll(() => secili.getAttribute("aria-rowindex")).toBe(String(toplam));
+    await sayfa.keyboard.press("PageDown");
+    expect(await secili.getAttribute("aria-rowindex")).toBe(String(toplam));
+    await sayfa.keyboard.press("Home");
+    await expect.poll(() => secili.getAttribute("aria-rowindex")).toBe("1");
+    await sayfa.keyboard.press("ArrowDown");
+    const ikinci = await sembol(1);
+    await sayfa.keyboard.press("Enter");
+    await bekleKonum(`#/hisse/bist/${encodeURIComponent(ikinci!)}`);
+  });
+
+  test("switches tabs: US rows, world indices, gold and currencies", async () => {
+    sayfa = await oturumluSayfaAc(tarayici, "#/piyasalar");
+    await grid("BIST hisseleri").locator(".vt-satir").first().waitFor();
+    await sayfa.getByRole("tab", { name: "ABD" }).click();
+    await grid("US hisseleri").locator(".vt-satir").first().waitFor();
+    expect(await sayfa.locator(".tazelik").first().textContent()).toBe("ABD · 15 dk gecikmeli");
+    await sayfa.getByRole("tab", { name: "Global Endeks" }).click();
+    await grid("Global endeksler").locator(".vt-satir").first().waitFor();
+    expect(await sayfa.locator(".piy-mv-bilgi").count()).toBeGreaterThan(0);
+    await goruntu("piyasalar-global");
+    await sayfa.getByRole("tab", { name: "Altın · Döviz" }).click();
+    const altin = grid("Altın ve döviz");
+    await altin.locator(".vt-satir").first().waitFor();
+    expect(await sayfa.locator(".piy-movers").count()).toBe(0);
+    expect(await altin.locator(".vt-satir .vt-hucre").first().textContent()).toBe("USD/TRY");
+  });
+
+  test("shows the error with a retry, and the retry loads the list", async () => {
+    await servisAyarla({ hata5xx: true, yol_filtresi: "/api/market/" });
+    sayfa = await oturumluSayfaAc(tarayici, "#/piyasalar");
+    await sayfa.getByText("Piyasa verisi alınamadı").waitFor({ timeout: 30_000 });
+    expect(await sayfa.locator(".piy-movers").count()).toBe(0);
+    expect(await sayfa.locator(".piy-sayi").textContent()).toBe("");
+    await goruntu("piyasalar-hata");
+    await servisSifirla();
+    await sayfa.getByRole("button", { name: "Tekrar dene" }).click();
+    await grid("BIST hisseleri").locator(".vt-satir").first().waitFor();
+  });
+
+  test("a search result opens the stock", async () => {
+    sayfa = await oturumluSayfaAc(tarayici, "#/piyasalar");
+    const kutu = sayfa.locator(".piy-ara-giris");
+    await kutu.fill("garan");
+    await sayfa.locator(".piy-ara-sonuc").first().waitFor();
+    expect(await sayfa.locator(".piy-ara-sonuc").count()).toBeLessThanOrEqual(8);
+    await kutu.press("Enter");
+    await bekleKonum("#/hisse/bist/GARAN");
+  });
+});
+
+describe("stock screen", () => {
+  const grafik = () => sayfa.locator(".hs-grafik");
+  const barSayisi = async () => Number(await grafik().getAttribute("data-bar-sayisi"));
+  const gosterge = (ad: string) => sayfa.locator(`[data-gosterge="${ad}"]`);
+
+  test("opens by route with header, freshness, chart and overview", async () => {
+    sayfa = await oturumluSayfaAc(tarayici, "#/hisse/BIST/thyao");
+    await sayfa.locator(".hs-sembol", { hasText: "THYAO" }).waitFor();
+    await expect.poll(barSayisi, { timeout: 20_000 }).toBeGreaterThan(15);
+    await expect.poll(() => sayfa.locator(".hs-unvan").textContent()).not.toBe("Yükleniyor…");
+    expect(await sayfa.locator(".hs-ust .tazelik").textContent()).toBe("BIST · 15 dk gecikmeli");
+    expect(await sayfa.locator(".hs-dip").textContent()).toMatch(/BIST fiyatları 15 dk gecikmelidir\.$/);
+    await sayfa.locator(".hs-hukum-metin").waitFor();
+    expect(await sayfa.locator(".hs-okuma b").count()).toBeGreaterThanOrEqual(6);
+    const sonGun = await sayfa.locator(".hs-okuma b").first().textContent();
+    const tuval = (await sayfa.locator(".hs-tuval").boundingBox())!;
+    await sayfa.mouse.move(tuval.x + 120, tuval.y + 100);
+    await expect.poll(() => sayfa.locator(".hs-okuma b").first().textContent()).not.toBe(sonGun);
+    await goruntu("hisse");
+  });
+
+  test("indicator switches turn off when the bars are too few", async () => {
+    sayfa = await oturumluSayfaAc(tarayici, "#/hisse/bist/GARAN");
+    await expect.poll(barSayisi, { timeout: 20_000 }).toBeGreaterThan(0);
+    const n1 = await barSayisi();
+    expect(n1).toBeLessThan(34);
+    expect(await gosterge("macd").isDisabled()).toBe(true);
+    expect(await gosterge("macd").getAttribute("title")).toBe(`Bu seçimde ${n1} bar var; gösterge en az 34 bar ister. Daha uzun bir dönem ya da daha dar bir mum genişliği seçin.`);
+    expect(await sayfa.locator('[data-genislik="1wk"]').isDisabled()).toBe(true);
+
+    await sayfa.locator('[data-periyot="6A"]').click();
+    await expect.poll(async () => (await barSayisi()) > 34).toBe(true);
+    await gosterge("macd").click();
+    await gosterge("rsi").click();
+    await gosterge("bollinger").click();
+    await expect.poll(() => grafik().getAttribute("class")).toContain("hs-grafik-panel-2");
+    expect((await grafik().boundingBox())!.height).toBe(480);
+    expect(await sayfa.locator(".hs-okuma").textContent()).toContain("SİN");
+    await goruntu("hisse-gostergeler");
+
+    await sayfa.locator('[data-genislik="1wk"]').click();
+    await expect.poll(() => grafik().getAttribute("data-etkin-genislik")).toBe("1wk");
+    await expect.poll(barSayisi).toBeLessThan(34);
+    await expect.poll(() => gosterge("macd").getAttribute("aria-pressed")).toBe("false");
+    expect(await gosterge("macd").isDisabled()).toBe(true);
+    await expect.poll(() => grafik().getAttribute("class")).toMatch(/hs-grafik-panel-1\b/);
+
+    await sayfa.locator('[data-periyot="1A"]').click();
+    await expect.poll(() => grafik().getAttribute("data-etkin-genislik")).toBe("1d");
+    await sayfa.locator('[data-periyot="3A"]').click();
+    await expect.poll(() => grafik().getAttribute("data-etkin-genislik")).toBe("1wk");
+  });
+
+  test("the watch toggle adds and removes the stock", async () => {
+    sayfa = await oturumluSayfaAc(tarayici, "#/hisse/bist/EREGL");
+    const dugme = sayfa.locator(".hs-dugme");
+    await expect.poll(() => dugme.textContent()).toBe("İzlemeye al");
+    await expect.poll(() => dugme.isEnabled()).toBe(true);
+    await dugme.click();
+    await expect.poll(() => dugme.textContent()).toBe("İzlemede");
+    expect(await dugme.getAttribute("aria-pressed")).toBe("true");
+    await dugme.click();
+    await expect.poll(() => dugme.textContent()).toBe("İzlemeye al");
+  });
+
+  test("an empty route asks for a symbol and the search picks one without moving the route", async () => {
+    sayfa = await oturumluSayfaAc(tarayici, "#/hisse");
+    await sayfa.getByText("Bir sembol arayın").waitFor();
+    await goruntu("hisse-bos");
+    await sayfa.locator(".hs-ara-giris").fill("sise");
+    await sayfa.locator(".hs-ara-sonuc").first().waitFor();
+    await sayfa.locator(".hs-ara-giris").press("Enter");
+    await sayfa.locator(".hs-sembol", { hasText: "SISE" }).waitFor();
+    expect(await sayfa.evaluate(() => location.hash)).toBe("#/hisse");
+    expect(await sayfa.evaluate(() => localStorage.getItem("quorvin_hisse_son"))).toBe("bist/SISE");
+  });
+
+  test("a failing detail shows its error in the overview tab only", async () => {
+    await servisAyarla({ hata5xx: true, yol_filtresi: "/api/stock/" });
+    sayfa = await oturumluSayfaAc(tarayici, "#/hisse/bist/THYAO");
+    await sayfa.getByText("Hisse verisi alınamadı").waitFor({ timeout: 30_000 });
+    expect(await sayfa.locator(".hs-fiyat-sayi").textContent()).toBe("—");
+    await expect.poll(barSayisi, { timeout: 20_000 }).toBeGreaterThan(0);
+    await goruntu("hisse-hata");
+  });
+
+  test("a chart history that fails shows its own error", async () => {
+    await servisAyarla({ hata5xx: true, yol_filtresi: "/api/ohlc/" });
+    sayfa = await oturumluSayfaAc(tarayici, "#/hisse/bist/THYAO");
+    await sayfa.getByText("Fiyat geçmişi alınamadı").waitFor({ timeout: 30_000 });
+    await sayfa.locator(".hs-hukum-metin").waitFor();
+  });
+});
+
+describe("watch list", () => {
+  const g = () => grid("İzleme listesi");
+  const semboller = () => g().locator(".izl-sembol").allTextContents();
+
+  test("lists the entries with prices, sorts in three clicks and opens a row", async () => {
+    sayfa = await oturumluSayfaAc(tarayici, "#/watchlist");
+    await g().locator(".vt-satir").first().waitFor();
+    await expect.poll(() => sayfa.locator(".izl-arac-sag .izl-bilgi").first().textContent()).toBe("9 sembol · 2 borsa");
+    await expect.poll(() => sayfa.locator(".izl-ozet").textContent()).toMatch(/↑ \d+ yükselen/);
+    await sayfa.getByText(/güncellendi$/).waitFor();
+    await goruntu("watchlist");
+    const hizmetSirasi = await semboller();
+
+    const baslik = g().getByRole("columnheader", { name: /^SEMBOL/ });
+    await baslik.click();
+    expect(await baslik.getAttribute("aria-sort")).toBe("ascending");
+    expect(await semboller()).toEqual([...hizmetSirasi].sort((a, b) => a.localeCompare(b, "tr")));
+    await baslik.click();
+    expect(await baslik.getAttribute("aria-sort")).toBe("descending");
+    expect(await semboller()).toEqual([...hizmetSirasi].sort((a, b) => b.localeCompare(a, "tr")));
+    await baslik.click();
+    expect(await baslik.getAttribute("aria-sort")).toBe("none");
+    expect(await semboller()).toEqual(hizmetSirasi);
+
+    const alarm = g().getByRole("columnheader", { name: /^ALARM/ });
+    await alarm.click();
+    const alarmlar = await g().locator(".vt-satir .vt-hucre:nth-child(6)").allTextContents();
+    expect(alarmlar.slice(0, 3).every((t) => t !== "—")).toBe(true);
+    expect(alarmlar.slice(3).every((t) => t === "—")).toBe(true);
+
+    await g().focus();
+    await sayfa.keyboard.press("Home");
+    const ilk = (await semboller())[0];
+    await sayfa.keyboard.press("Enter");
+    await bekleKonum(`#/hisse/bist/${ilk}`);
+  });
+
+  test("adds through the search and removes behind the confirmation bar", async () => {
+    sayfa = await oturumluSayfaAc(tarayici, "#/watchlist");
+    await g().locator(".vt-satir").first().waitFor();
+    const kutu = sayfa.locator(".izl-ara-giris");
+    await kutu.fill("THYAO");
+    const ekli = sayfa.locator(".izl-oneri-satir", { hasText: "THYAO" }).first();
+    await ekli.waitFor();
+    expect(await ekli.locator(".izl-oneri-eylem").textContent()).toBe("EKLİ");
+    await kutu.fill("FROTO");
+    await sayfa.locator(".izl-oneri-satir", { hasText: "FROTO" }).first().waitFor();
+    await kutu.press("Enter");
+    await expect.poll(semboller).toContain("FROTO");
+
+    await g().getByRole("button", { name: "FROTO listeden kaldır" }).click();
+    const onay = sayfa.getByRole("alertdialog", { name: "Kaldırma onayı" });
+    expect(await onay.textContent()).toContain("FROTO izleme listesinden kaldırılsın mı?");
+    await goruntu("watchlist-onay");
+    await onay.getByRole("button", { name: "Vazgeç" }).click();
+    expect(await semboller()).toContain("FROTO");
+    await g().getByRole("button", { name: "FROTO listeden kaldır" }).click();
+    await sayfa.getByRole("button", { name: "Kaldır", exact: true }).click();
+    await expect.poll(semboller).not.toContain("FROTO");
+    await onay.waitFor({ state: "detached" });
+  });
+
+  test("names the exchange whose prices failed and keeps the list", async () => {
+    await servisAyarla({ hata5xx: true, yol_filtresi: "/api/prices" });
+    sayfa = await oturumluSayfaAc(tarayici, "#/watchlist");
+    const uyari = sayfa.locator(".izl-uyari");
+    await uyari.waitFor({ timeout: 30_000 });
+    await expect.poll(() => uyari.textContent()).toContain("BIST, US fiyatları alınamadı.");
+    expect(await semboller()).toHaveLength(9);
+    await goruntu("watchlist-fiyat-hatasi");
+    await servisSifirla();
+    await sayfa.getByRole("button", { name: "Fiyatları tekrar dene" }).click();
+    await uyari.waitFor({ state: "detached" });
+  });
+
+  test("shows its error state with a retry", async () => {
+    await servisAyarla({ hata5xx: true, yol_filtresi: "/api/watchlist" });
+    sayfa = await oturumluSayfaAc(tarayici, "#/watchlist");
+    await sayfa.getByText("İzleme listesi alınamadı").waitFor({ timeout: 30_000 });
+    await servisSifirla();
+    await sayfa.getByRole("button", { name: "Tekrar dene" }).click();
+    await g().locator(".vt-satir").first().waitFor();
+  });
+
+  test("an emptied list shows its empty state and leads to the markets", async () => {
+    sayfa = await sayfaAc(tarayici, "#/watchlist");
+    await girisYap(sayfa, "yonetici", "yonetici123");
+    await g().locator(".vt-satir").first().waitFor();
+    await g().focus();
+    await sayfa.keyboard.press("Delete");
+    await sayfa.getByRole("button", { name: "Kaldır", exact: true }).click();
+    await sayfa.getByText("İzleme listeniz boş").waitFor();
+    await goruntu("watchlist-bos");
+    await sayfa.getByRole("button", { name: "Piyasalar'a git" }).click();
+    await bekleKonum("#/piyasalar");
+  });
+});
