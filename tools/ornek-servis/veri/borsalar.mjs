@@ -200,6 +200,3 @@ export function hisseHerYerde(sembol) {
   return undefined;
 }
 
-export function tumHisseler() {
-  return [...TUMU.values()].filter((h) => !h.endeks);
-}

@@ -1,6 +1,6 @@
 // Stock records: list rows, the detail record, scores and the model answers.
 import { aralik, birim, normal, yuvarla, sec } from "./rastgele.mjs";
-import { HISSELER, BORSA, hisseBul } from "./borsalar.mjs";
+import { HISSELER, BORSA } from "./borsalar.mjs";
 import { anlikFiyat, tamamBarlar } from "./fiyat.mjs";
 import { gunEkle, oncekiIsGunu, yerelTarih } from "./zaman.mjs";
 
@@ -431,4 +431,3 @@ export function sektorSkorlari(borsa) {
   return [...gruplar].map(([name, skorlar]) => ({ name, avgScore: yuvarla(skorlar.reduce((a, b) => a + b, 0) / skorlar.length, 1), count: skorlar.length }));
 }
 
-export { hisseBul };

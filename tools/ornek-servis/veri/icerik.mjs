@@ -1,5 +1,5 @@
 // Content: news, newsletters, funds, public offerings, the corporate agenda and per-symbol histories.
-import { aralik, birim, sec, yuvarla, uretec } from "./rastgele.mjs";
+import { aralik, birim, yuvarla, uretec } from "./rastgele.mjs";
 import { HISSELER, BORSA } from "./borsalar.mjs";
 import { anlikFiyat } from "./fiyat.mjs";
 import { gunEkle, yerelTarih, isoSaniye, oncekiIsGunu, isGunuMu } from "./zaman.mjs";

@@ -31,9 +31,6 @@ export function gunEkle(tarih, gun) {
   return new Date(Date.parse(tarih + "T00:00:00Z") + gun * GUN_MS).toISOString().slice(0, 10);
 }
 
-export function gunFarki(a, b) {
-  return Math.round((Date.parse(b + "T00:00:00Z") - Date.parse(a + "T00:00:00Z")) / GUN_MS);
-}
 
 /** 0 = Sunday .. 6 = Saturday. */
 export function haftaGunu(tarih) {
