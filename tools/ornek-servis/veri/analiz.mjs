@@ -4,7 +4,7 @@ import { HISSELER, hisseBul } from "./borsalar.mjs";
 import { anlikFiyat, tamamBarlar } from "./fiyat.mjs";
 import { temel } from "./hisse.mjs";
 import { tlKarsiligi } from "./piyasa.mjs";
-import { yerelTarih, oncekiIsGunu } from "./zaman.mjs";
+import { yerelTarih, oncekiIsGunu, oncekiAySonu, ceyrek } from "./zaman.mjs";
 import { HttpHatasi } from "../yanit.mjs";
 
 // ---------------------------------------------------------------- Islamic screening
@@ -94,7 +94,7 @@ export function radar(t) {
   return {
     signals,
     as_of: bugun,
-    watched_funds: FONLAR13F.slice(0, 8).map((fund, i) => ({ fund, period: "2025-Q3", positions: Math.floor(aralik(`wf:${i}`, 12, 260)) })),
+    watched_funds: FONLAR13F.slice(0, 8).map((fund, i) => ({ fund, period: ceyrek(bugun, 0), positions: Math.floor(aralik(`wf:${i}`, 12, 260)) })),
     disclaimer: "13F bildirimleri çeyrek sonundan 45 gün sonra yayımlanır; pozisyonlar bugün farklı olabilir.",
   };
 }
@@ -156,7 +156,7 @@ function piyasaGecerli(pazar) {
   if (pazar !== "bist" && pazar !== "us") throw new HttpHatasi(404, `Bu pazar için araştırma koşusu yok: ${pazar}`);
 }
 
-export function stratejiKesfi(pazar) {
+export function stratejiKesfi(pazar, t) {
   piyasaGecerli(pazar);
   const stratejiler = STRATEJI_ADLARI.map((ad, i) => {
     const k = `${pazar}:${i}`;
@@ -180,7 +180,7 @@ export function stratejiKesfi(pazar) {
   stratejiler.push({ kod: "S99", ad: "", kapi: "teknik" }); // a nameless entry, dropped by the screen
   return {
     stratejiler,
-    pencere: { baslangic: "2019-01-02", bitis: "2025-11-28", evren_hisse: pazar === "bist" ? 412 : 503, islem_gunu: 1738 },
+    pencere: { baslangic: "2019-01-02", bitis: oncekiAySonu(yerelTarih(t)), evren_hisse: pazar === "bist" ? 412 : 503, islem_gunu: 1738 },
     denenen_konfig: 2640,
     yeterli_sayisi: 318,
     coklu_test_uyarisi: "2.640 konfigürasyon denendi; en iyi sonuçların bir kısmı şans eseri olabilir (çoklu test yanlılığı).",
@@ -283,7 +283,7 @@ const SENARYOLAR = [
   ["Banka Dışı BIST 30", "B30X", 24, "Piyasa değeri", 21, 90, 7.2],
 ];
 
-export function simulasyon() {
+export function simulasyon(t) {
   const scenarios = {};
   const percentiles = {};
   const descriptions = {};
@@ -314,7 +314,7 @@ export function simulasyon() {
     };
   });
   scenarios.bozuk = "senaryo değil";
-  return { scenarios, percentiles, descriptions, generated_at: "2025-12-14T03:00:00Z" };
+  return { scenarios, percentiles, descriptions, generated_at: oncekiIsGunu(yerelTarih(t)) + "T03:00:00Z" };
 }
 
 // ---------------------------------------------------------------- back-tests
@@ -381,7 +381,7 @@ export function faktorIsabeti(market) {
 
 const METRIKLER = ["ucuzluk", "piotroski", "damodaran", "dalio_risk", "upside"];
 
-export function karne(borsa) {
+export function karne(borsa, t) {
   if (!["bist", "us", "lse", "egx", "tadawul"].includes(borsa)) throw new HttpHatasi(404, "Bu borsa için karne hesaplanmadı.");
   const ufuk = (anahtar, gun) => {
     const ic_tablosu = {};
@@ -404,7 +404,7 @@ export function karne(borsa) {
     exchange: borsa,
     horizons: { ceyreklik: ufuk("ceyreklik", 63), haftalik: ufuk("haftalik", 5), aylik: ufuk("aylik", 21) },
     n_stocks: borsa === "bist" ? 412 : 380,
-    date_range: ["2019-01-02", "2025-11-28"],
+    date_range: ["2019-01-02", oncekiAySonu(yerelTarih(t))],
     yontem: "Her gün hisseler metrik değerine göre sıralanır; ufuk sonundaki getiri sırasıyla Spearman korelasyonu (IC) hesaplanır. t istatistiği Newey-West ile düzeltilmiştir.",
     uyari: "IC değerleri geçmişe aittir; rejim değişikliklerinde metriklerin isabeti değişebilir.",
   };

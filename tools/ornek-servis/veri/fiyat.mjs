@@ -1,6 +1,6 @@
 // Daily bars and intraday prices, all derived from the symbol and the date.
 import { normal, birim, yuvarla, uretec } from "./rastgele.mjs";
-import { gunler, yerelTarih, isGunuMu, gunEkle, oncekiIsGunu } from "./zaman.mjs";
+import { gunler, yerelTarih, isGunuMu, gunEkle, oncekiAySonu } from "./zaman.mjs";
 import { BORSA } from "./borsalar.mjs";
 
 const BASLANGIC = "2016-01-04";
@@ -10,7 +10,7 @@ const BASLANGIC = "2016-01-04";
  * before `sonGun`, so listed prices stay within a month's move of today's.
  */
 function capaGunu(sonGun) {
-  return oncekiIsGunu(sonGun.slice(0, 8) + "01", 1);
+  return oncekiAySonu(sonGun);
 }
 
 const onbellek = new Map();

@@ -2,7 +2,7 @@
 import { aralik, birim, normal, yuvarla, sec } from "./rastgele.mjs";
 import { HISSELER, BORSA } from "./borsalar.mjs";
 import { anlikFiyat, tamamBarlar } from "./fiyat.mjs";
-import { gunEkle, oncekiIsGunu, yerelTarih } from "./zaman.mjs";
+import { gunEkle, oncekiIsGunu, yerelTarih, ceyrek } from "./zaman.mjs";
 
 /** Fixed company figures of one instrument (their own scale, in the exchange's currency). */
 export function temel(h) {
@@ -364,7 +364,7 @@ export function temelVeriCevabi(h, t) {
     currency: BORSA[h.borsa].birim,
     market: h.borsa,
     source: h.borsa === "bist" ? "kap" : "yahoo",
-    period: "2025/Q3",
+    period: ceyrek(yerelTarih(t), 0).replace("-", "/"),
     valuation: {
       market_cap: d.piyasa_degeri, pe_ratio: tm.fk, pb_ratio: tm.pddd, ps_ratio: d.ps_orani, ev_ebitda: d.ev_ebitda,
       dividend_yield: yuvarla(aralik(`dy:${h.sembol}`, 0, 0.07), 4), roa: tm.roa, roe: tm.roe,

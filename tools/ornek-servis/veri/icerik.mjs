@@ -2,7 +2,7 @@
 import { aralik, birim, yuvarla, uretec } from "./rastgele.mjs";
 import { HISSELER, BORSA } from "./borsalar.mjs";
 import { anlikFiyat } from "./fiyat.mjs";
-import { gunEkle, yerelTarih, isoSaniye, oncekiIsGunu, isGunuMu } from "./zaman.mjs";
+import { gunEkle, yerelTarih, oncekiIsGunu, isGunuMu, ceyrek } from "./zaman.mjs";
 
 // ---------------------------------------------------------------- news
 
@@ -109,57 +109,62 @@ export function haberMetni(id, t) {
 
 const BULTENLER = [
   {
-    slug: "2025-12-haftalik-strateji", title: "Haftalık Strateji: Faiz indirimi döngüsünde hisse seçimi",
-    summary: "Politika faizindeki indirim patikası ve bankacılık hisselerinde değerleme.", date: "2025-12-15T07:30:00Z", views: 4821,
+    slug: "haftalik-strateji-faiz-indirimi", title: "Haftalık Strateji: Faiz indirimi döngüsünde hisse seçimi",
+    summary: "Politika faizindeki indirim patikası ve bankacılık hisselerinde değerleme.", gun: 2, saat: "07:30", views: 4821,
     tags: ["quorvin", "strateji", "bist", "makro"],
     content: `<h2>Genel görünüm</h2><p>Merkez bankasının indirim döngüsüne girmesiyle <strong>bankacılık</strong> hisselerinde yeniden fiyatlama başladı. Reel faizin pozitif kalması kur oynaklığını sınırlıyor.</p><p>Bu hafta öne çıkan temalar: <b>ihracatçılar</b>, savunma ve enerji dağıtım şirketleri.</p><ul><li>THYAO: yolcu trafiğinde güçlü seyir</li><li>ASELS: sipariş birikimi rekor düzeyde</li><li>ENJSA: düzenlemeye tabi getiri &amp; temettü</li></ul><div>Bu satır bir div içinde olduğu için gösterilmez.</div><blockquote>Skorlar geçmiş veriye dayalıdır; yatırım tavsiyesi değildir.</blockquote>`,
   },
   {
-    slug: "2025-12-temettu-takvimi", title: "Temettü Takvimi: 2026'da öne çıkabilecek dağıtımcılar",
-    summary: "Nakit akışı güçlü şirketlerde temettü verimi ve dağıtım oranı.", date: "2025-12-08T08:00:00Z", views: 3175,
+    slug: "temettu-takvimi", title: "Temettü Takvimi: Gelecek yıl öne çıkabilecek dağıtımcılar",
+    summary: "Nakit akışı güçlü şirketlerde temettü verimi ve dağıtım oranı.", gun: 9, saat: "08:00", views: 3175,
     tags: ["quorvin", "temettü", "bist"],
-    content: `# Temettü takvimi\n\nYüksek serbest nakit akışı üreten şirketler **2026** yılında da dağıtım yapmaya aday.\n\n## Kriterlerimiz\n\n- Son üç yılda kesintisiz temettü\n- Dağıtım oranı %30 ile %70 arasında\n- Net borç / FAVÖK 2'nin altında\n\n---\n\n1) TUPRS: rafineri marjları normalleşse de güçlü\n2) FROTO: ihracat odaklı nakit üretimi\n\n> Temettü verimi tek başına yatırım kararı için yeterli değildir.\n\nAyrıntılı tabloyu __web sürümünde__ bulabilirsiniz. &lira; cinsinden tutarlar brüttür.`,
+    content: `# Temettü takvimi\n\nYüksek serbest nakit akışı üreten şirketler **gelecek** yıl da dağıtım yapmaya aday.\n\n## Kriterlerimiz\n\n- Son üç yılda kesintisiz temettü\n- Dağıtım oranı %30 ile %70 arasında\n- Net borç / FAVÖK 2'nin altında\n\n---\n\n1) TUPRS: rafineri marjları normalleşse de güçlü\n2) FROTO: ihracat odaklı nakit üretimi\n\n> Temettü verimi tek başına yatırım kararı için yeterli değildir.\n\nAyrıntılı tabloyu __web sürümünde__ bulabilirsiniz. &lira; cinsinden tutarlar brüttür.`,
   },
   {
-    slug: "2025-11-aylik-rapor", title: "Kasım Aylık Raporu (PDF)", summary: "Aylık piyasa değerlendirmesi ve model portföy.",
-    date: "2025-12-01", views: 2290, tags: ["quorvin", "aylık", "rapor"], content: "/files/bulten-2025-11.pdf",
+    slug: "aylik-rapor", title: "Aylık Rapor (PDF)", summary: "Aylık piyasa değerlendirmesi ve model portföy.",
+    gun: 16, views: 2290, tags: ["quorvin", "aylık", "rapor"], content: "/files/aylik-rapor.pdf",
   },
   {
-    slug: "2025-11-halka-arz-notlari", title: "Halka Arz Notları: Kasım dönemi başvuruları",
-    summary: "Talep toplama takvimi, fiyat aralıkları ve ilk gün performansları.", date: "2025-11-24T09:15:00Z", views: 5604,
+    slug: "halka-arz-notlari", title: "Halka Arz Notları: Bu ayın başvuruları",
+    summary: "Talep toplama takvimi, fiyat aralıkları ve ilk gün performansları.", gun: 23, saat: "09:15", views: 5604,
     tags: ["quorvin", "halka arz", "bist"],
-    content: `Kasım ayında beş şirket talep topladı.\nİlk gün getirilerinin medyanı %9,8 oldu.\n\nKatılım oranı bireysel yatırımcıda geçen yılın altında kaldı.\n\n* Enerji ve lojistik şirketleri talep gördü\n* Gıda sektöründe fiyat aralığının alt ucundan satış yapıldı`,
+    content: `Bu ay beş şirket talep topladı.\nİlk gün getirilerinin medyanı %9,8 oldu.\n\nKatılım oranı bireysel yatırımcıda geçen yılın altında kaldı.\n\n* Enerji ve lojistik şirketleri talep gördü\n* Gıda sektöründe fiyat aralığının alt ucundan satış yapıldı`,
   },
   {
-    slug: "2025-11-kripto-gorunum", title: "Kripto Görünüm: ETF girişleri ve zincir üstü veriler",
-    summary: "Bitcoin ve Ethereum'da zincir üstü aktivite ve kurumsal talep.", date: "2025-11-17T10:00:00Z", views: 1873,
+    slug: "kripto-gorunum", title: "Kripto Görünüm: ETF girişleri ve zincir üstü veriler",
+    summary: "Bitcoin ve Ethereum'da zincir üstü aktivite ve kurumsal talep.", gun: 30, saat: "10:00", views: 1873,
     tags: ["quorvin", "kripto"],
     content: `<h1>Kripto görünüm</h1><p>Spot ETF&#8217;lere girişler dört hafta üst üste sürdü.</p><h3>Zincir üstü</h3><p>Borsalardaki BTC rezervi yılın en düşük seviyesinde; bu durum arz sıkışıklığına işaret ediyor.</p><p><em>Not:</em> kripto varlıklar yüksek oynaklık taşır.</p>`,
   },
   {
-    slug: "2025-11-sektor-rotasyonu", title: "Sektör Rotasyonu: Savunma ve enerjiye geçiş",
-    summary: "Sektör skorlarındaki değişim ve göreceli güç.", date: "2025-11-10T07:45:00Z", views: 2968,
+    slug: "sektor-rotasyonu", title: "Sektör Rotasyonu: Savunma ve enerjiye geçiş",
+    summary: "Sektör skorlarındaki değişim ve göreceli güç.", gun: 37, saat: "07:45", views: 2968,
     tags: ["quorvin", "strateji", "sektör"],
     content: "Bu hafta savunma sanayii ve elektrik dağıtım şirketlerinin göreceli gücü arttı. Perakende tarafında marj baskısı sürüyor.",
   },
   {
-    slug: "2025-10-makro-takvim", title: "Makro Takvim: Enflasyon ve büyüme verileri",
-    summary: "Ekim ayı enflasyon verisi ve üçüncü çeyrek büyüme beklentileri.", date: "2025-10-30", views: 0,
+    slug: "makro-takvim", title: "Makro Takvim: Enflasyon ve büyüme verileri",
+    summary: "Aylık enflasyon verisi ve çeyrek büyüme beklentileri.", gun: 44, views: 0,
     tags: ["quorvin", "makro"],
     content: "## Bu hafta\n\n**Enflasyon** verisi perşembe günü açıklanacak.\n\n### Beklentiler\n\n- Aylık TÜFE %2,4\n- Yıllık TÜFE %46\n\n> Veri takvimi değişebilir.",
   },
   {
-    slug: "2025-10-grafik-ekim", title: "Grafik Atlası: Ekim", summary: "Haftanın grafikleri.", date: "2025-10-20", views: 1210,
-    tags: ["quorvin", "grafik"], content: "https://cdn.quorvin.example/bulten/grafik-ekim.png",
+    slug: "grafik-atlasi", title: "Grafik Atlası", summary: "Haftanın grafikleri.", gun: 51, views: 1210,
+    tags: ["quorvin", "grafik"], content: "https://cdn.quorvin.example/bulten/grafik-atlasi.png",
   },
   {
-    slug: "2025-10-bos-sayi", title: "Özel Sayı: Yakında", summary: "İçerik hazırlanıyor.", date: "2025-10-13", views: 96,
+    slug: "ozel-sayi", title: "Özel Sayı: Yakında", summary: "İçerik hazırlanıyor.", gun: 58, views: 96,
     tags: ["quorvin"], content: "",
   },
 ];
 
-export function bultenler() {
-  return BULTENLER.map(({ content, ...b }) => b);
+/** The archive; an issue with a time of day is dated in UTC, the others by their day only. */
+export function bultenler(t) {
+  const bugun = yerelTarih(t);
+  return BULTENLER.map(({ content, gun, saat, ...b }) => {
+    const tarih = gunEkle(bugun, -gun);
+    return { ...b, date: saat ? `${tarih}T${saat}:00Z` : tarih };
+  });
 }
 
 export function bultenIcerigi(slug) {
@@ -304,15 +309,12 @@ function isGunuYap(d) {
 export function bilancoGecmisi(h, t) {
   const k = `${h.borsa}:${h.sembol}`;
   if (h.borsa !== "us" && birim(`earn?:${k}`) < 0.5) return { symbol: h.sembol, earnings: [] };
-  const yil = Number(yerelTarih(t).slice(0, 4));
+  const bugun = yerelTarih(t);
   const earnings = [];
   for (let i = 0; i < 8; i++) {
-    const ceyrek = 4 - (i % 4);
-    const y = yil - Math.floor((i + 1) / 4) - (i >= 3 ? 0 : 0);
     const estimate = yuvarla(aralik(`ee:${k}:${i}`, 0.3, 6), 2);
-    const surpriz = aralik(`es:${k}:${i}`, -12, 18);
-    const actual = yuvarla(estimate * (1 + surpriz / 100), 2);
-    earnings.push({ period: `${y}-Q${ceyrek}`, actual, estimate, surprise_pct: yuvarla((actual / estimate - 1) * 100, 2) });
+    const actual = yuvarla(estimate * (1 + aralik(`es:${k}:${i}`, -12, 18) / 100), 2);
+    earnings.push({ period: ceyrek(bugun, i), actual, estimate, surprise_pct: yuvarla((actual / estimate - 1) * 100, 2) });
   }
   return { symbol: h.sembol, earnings };
 }

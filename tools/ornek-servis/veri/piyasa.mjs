@@ -2,7 +2,7 @@
 import { birim, yuvarla, normal } from "./rastgele.mjs";
 import { BORSA, BORSALAR, HISSELER, hisseBul } from "./borsalar.mjs";
 import { anlikFiyat } from "./fiyat.mjs";
-import { yerelSaat, yerelTarih, oncekiIsGunu, isoSaniye } from "./zaman.mjs";
+import { yerelSaat, yerelTarih, oncekiIsGunu, isoSaniye, ay, ceyrek } from "./zaman.mjs";
 
 /** A level that wanders a little around its base, minute by minute. */
 function dalga(anahtar, taban, oynaklik, t) {
@@ -120,22 +120,21 @@ const MAKRO = {
 export function makro(pazar, t) {
   const v = MAKRO[pazar];
   if (!v) return { macro: {} };
+  const bugun = yerelTarih(t);
   const [inflation_pct, policy_rate_pct, bond_10y_pct, real_rate_pct, gdp_growth_pct, m2_growth_pct, debt_to_gdp_pct, current_account_gdp_pct, budget_balance_gdp_pct, faz, skor] = v;
   const m = {
     inflation_pct, policy_rate_pct, bond_10y_pct, real_rate_pct, gdp_growth_pct, m2_growth_pct, debt_to_gdp_pct,
     current_account_gdp_pct, budget_balance_gdp_pct,
-    inflation_pct_period: "2025-11", inflation_date: "2025-12-03", inflation_source: pazar === "bist" ? "TÜİK" : "IMF",
+    inflation_pct_period: ay(bugun, 1), inflation_date: oncekiIsGunu(bugun, 9), inflation_source: pazar === "bist" ? "TÜİK" : "IMF",
     policy_rate_source: pazar === "bist" ? "TCMB" : "Merkez bankası",
-    policy_rate_updated: "2025-12-11",
-    bond_10y_source: "Yahoo Finance", bond_10y_asof: oncekiIsGunu(yerelTarih(t)),
-    gdp_growth_period: "2025-Q3", gdp_growth_source: "Dünya Bankası",
-    m2_growth: undefined,
-    debt_to_gdp_year: "2024", debt_to_gdp_source: "IMF",
-    current_account_gdp_period: "2024",
-    as_of: "2025-12-12",
+    policy_rate_updated: oncekiIsGunu(bugun, 4),
+    bond_10y_source: "Yahoo Finance", bond_10y_asof: oncekiIsGunu(bugun),
+    gdp_growth_period: ceyrek(bugun, 1), gdp_growth_source: "Dünya Bankası",
+    debt_to_gdp_year: String(Number(bugun.slice(0, 4)) - 1), debt_to_gdp_source: "IMF",
+    current_account_gdp_period: String(Number(bugun.slice(0, 4)) - 1),
+    as_of: oncekiIsGunu(bugun, 3),
   };
   if (pazar === "moex") m.policy_rate_pct = "21,0"; // sent as text, as some feeds do
-  delete m.m2_growth;
   if (faz) {
     m.debt_cycle_phase = faz;
     m.debt_cycle_score = skor;

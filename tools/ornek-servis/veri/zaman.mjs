@@ -65,3 +65,20 @@ export function oncekiIsGunu(tarih, n = 1) {
 export function isoSaniye(t) {
   return new Date(t).toISOString().replace(/\.\d{3}Z$/, "Z");
 }
+
+/** "YYYY-Qn" of the quarter `geri` quarters before the last completed one. */
+export function ceyrek(tarih, geri = 0) {
+  const n = Number(tarih.slice(0, 4)) * 4 + Math.floor((Number(tarih.slice(5, 7)) - 1) / 3) - 1 - geri;
+  return `${Math.floor(n / 4)}-Q${(n % 4) + 1}`;
+}
+
+/** "YYYY-MM" of the month `geri` months before the month of `tarih`. */
+export function ay(tarih, geri = 0) {
+  const n = Number(tarih.slice(0, 4)) * 12 + Number(tarih.slice(5, 7)) - 1 - geri;
+  return `${Math.floor(n / 12)}-${String((n % 12) + 1).padStart(2, "0")}`;
+}
+
+/** The last weekday of the month before the month of `tarih`. */
+export function oncekiAySonu(tarih) {
+  return oncekiIsGunu(tarih.slice(0, 8) + "01");
+}
