@@ -15,17 +15,12 @@ import SembolAramaKutusu from "../../ortak/SembolAramaKutusu";
 import PiyasaTablosu, { type PiyasaKolonu } from "./PiyasaTablosu";
 import {
   altinKalemleri, degerMetni, degisimMetni, degisimTonu, endeksler, fiyatMetni, hacimMetni, hareketliler,
-  hisseIzgarasi, piyasaDegeriMetni, piyasaSekmeleri, pozitifVar,
+  hisseIzgarasi, piyasaDegeriMetni, piyasaSekmeleri, pozitifVar, satirBorsasi,
   type AltinKalemi, type EndeksKaydi, type Hareketli, type PiyasaSekmesi,
 } from "./veri";
 
 const DIP = "Veriler bilgilendirme amaçlıdır; yatırım tavsiyesi değildir. BIST verileri 15 dk gecikmelidir.";
 
-/** A row without an exchange of its own (the normaliser's stand-in "bist") belongs to the tab's exchange. */
-export function satirBorsasi(satir: StockRow, sekmeBorsasi: string): string {
-  const ex = satir.exchange;
-  return ex && ex !== "bist" ? ex : sekmeBorsasi;
-}
 
 const yonu = <T,>(s: FlasSatir<T>) => s.yon;
 const flasi = <T,>(s: FlasSatir<T>) => s.flas;

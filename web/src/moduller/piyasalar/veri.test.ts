@@ -1,9 +1,11 @@
 import { describe, expect, it } from "vitest";
 import {
   altinKalemleri, degerMetni, degisimMetni, degisimTonu, endeksler, hacimMetni, hareketliler, hisseIzgarasi,
-  piyasaDegeriMetni, pozitifVar, fiyatMetni,
+  piyasaDegeriMetni, pozitifVar, fiyatMetni, satirBorsasi,
 } from "./veri";
 import { sayfaBoyu, tusIndeksi } from "../../ortak/KlavyeTablosu";
+import { borsaKucuk, hisseYolu, sembolBuyuk } from "../../ortak/kodlar";
+import { normalizeStockRow } from "../../cekirdek/veri/normalizasyon";
 
 describe("market number texts", () => {
   it.each([
@@ -87,5 +89,18 @@ describe("grid helpers", () => {
     expect(sayfaBoyu(280, 28)).toBe(9);
     expect(sayfaBoyu(undefined, 28)).toBe(9);
     expect(sayfaBoyu(30, 28)).toBe(1);
+  });
+});
+
+describe("stock links", () => {
+  it("sends a US row without an exchange to the US tab's exchange, with plain lower case and encoding", () => {
+    expect(satirBorsasi(normalizeStockRow({ symbol: "AAPL" }), "us")).toBe("us");
+    expect(satirBorsasi(normalizeStockRow({ symbol: "GARAN" }), "bist")).toBe("bist");
+    expect(satirBorsasi(normalizeStockRow({ symbol: "X", exchange: "LSE" }), "us")).toBe("lse");
+    expect(hisseYolu("US", "BRK/B")).toBe("/hisse/us/BRK%2FB");
+    expect(hisseYolu("BIST", "GARAN")).toBe("/hisse/bist/GARAN");
+    expect(hisseYolu("XETRA ", "İŞ")).toBe("/hisse/xetra/%C4%B0%C5%9E");
+    expect(sembolBuyuk(" sise ")).toBe("SISE");
+    expect(borsaKucuk("BIST")).toBe("bist");
   });
 });

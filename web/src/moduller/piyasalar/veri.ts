@@ -116,3 +116,9 @@ export const pozitifVar = <T,>(satirlar: readonly T[], al: (s: T) => unknown) =>
     const v = al(s);
     return sonlu(v) && v > 0;
   });
+
+/** A row without an exchange of its own (the normaliser's stand-in "bist") belongs to the tab's exchange. */
+export function satirBorsasi(satir: { exchange?: string }, sekmeBorsasi: string): string {
+  const ex = satir.exchange;
+  return ex && ex !== "bist" ? ex : sekmeBorsasi;
+}

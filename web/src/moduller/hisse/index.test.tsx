@@ -1,0 +1,103 @@
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { act, cleanup, render, screen } from "@testing-library/react";
+import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
+import { createMemoryRouter, RouterProvider, useNavigate, type NavigateFunction } from "react-router";
+import { StrictMode } from "react";
+import { bridgeAyarla } from "../../cekirdek/kopru";
+import { sahteKopru, yanit } from "../../cekirdek/test/sahteKopru";
+import { yeniQueryClient } from "../../cekirdek/veri/onbellek";
+import { useOturumStore } from "../../cekirdek/api/oturum";
+import { PanelBaglami } from "../../kabuk/PanelBaglami";
+import { SON_HISSE_ANAHTARI } from "./rota";
+import HisseEkrani, { gunlukDegisimBul } from "./index";
+
+vi.mock("./HisseGrafigi", () => ({ default: () => null }));
+
+const s = sahteKopru(() => yanit(200, {}));
+beforeAll(() => bridgeAyarla(s.bridge));
+
+let client: QueryClient;
+beforeEach(() => {
+  client = yeniQueryClient();
+  useOturumStore.getState().ayarla(false);
+  localStorage.clear();
+});
+afterEach(() => {
+  cleanup();
+  client.clear();
+});
+
+let git: NavigateFunction;
+function Gezgin() {
+  git = useNavigate();
+  return null;
+}
+
+/** Two stock screens side by side, each in its own panel; the router holds the focused panel's path. */
+function ikiPanel(sol: string, sag: string, odak: string) {
+  const router = createMemoryRouter([{
+    path: "*",
+    element: (
+      <>
+        <Gezgin />
+        <PanelBaglami.Provider value={{ yol: sol, odakli: odak === sol }}>
+          <div data-testid="sol"><HisseEkrani /></div>
+        </PanelBaglami.Provider>
+        <PanelBaglami.Provider value={{ yol: sag, odakli: odak === sag }}>
+          <div data-testid="sag"><HisseEkrani /></div>
+        </PanelBaglami.Provider>
+      </>
+    ),
+  }], { initialEntries: [odak] });
+  return render(
+    <StrictMode>
+      <QueryClientProvider client={client}><RouterProvider router={router} /></QueryClientProvider>
+    </StrictMode>,
+  );
+}
+
+const sembol = (panel: string) => screen.getByTestId(panel).querySelector(".hs-sembol")?.textContent;
+
+describe("stock screen selection", () => {
+  it("follows its own panel's path, never the focused one", async () => {
+    ikiPanel("/hisse/bist/thyao", "/hisse/us/AAPL", "/hisse/us/AAPL");
+    expect(sembol("sol")).toBe("THYAO");
+    expect(sembol("sag")).toBe("AAPL");
+    await act(async () => { await git("/hisse/bist/GARAN"); });
+    expect(sembol("sol")).toBe("THYAO");
+    expect(sembol("sag")).toBe("AAPL");
+  });
+
+  it("ignores a path of another module or an unknown exchange and falls back to the last stock", () => {
+    localStorage.setItem(SON_HISSE_ANAHTARI, "us/MSFT");
+    ikiPanel("/hisse/xyz/THYAO", "/piyasalar", "/piyasalar");
+    expect(sembol("sol")).toBe("MSFT");
+    expect(screen.getByTestId("sag").textContent).toContain("MSFT");
+  });
+
+  it("shows the empty screen without a route or a last stock, with the watch toggle nowhere", () => {
+    ikiPanel("/hisse", "/hisse", "/hisse");
+    expect(screen.getAllByText("Bir sembol arayın")).toHaveLength(2);
+    expect(document.querySelector(".hs-dugme")).toBeNull();
+  });
+
+  it("disables the watch toggle without a session", () => {
+    ikiPanel("/hisse/bist/THYAO", "/hisse", "/hisse");
+    const dugme = screen.getByTestId("sol").querySelector<HTMLButtonElement>(".hs-dugme")!;
+    expect(dugme.disabled).toBe(true);
+    expect(dugme.title).toBe("İzleme listesi için giriş yapın");
+    expect(dugme.textContent).toBe("İzlemeye al");
+  });
+});
+
+describe("gunlukDegisimBul", () => {
+  it.each([
+    [{ degisim: 1.5, yuzde_degisim: 2 }, undefined, 1.5],
+    [{ degisim: null, yuzde_degisim: -2 }, undefined, -2],
+    [{}, { change: 0.7 }, 0.7],
+    [{ degisim: "1,5" }, { change: 0.7 }, null],
+    [{}, undefined, null],
+  ])("%j with ticker %j → %s", (detay, satir, beklenen) => {
+    expect(gunlukDegisimBul(detay, satir as never)).toBe(beklenen);
+  });
+});
