@@ -296,8 +296,9 @@ test("fixtures depend only on the clock: another process answers alike", async (
       "/api/market-status", "/api/crypto-movers", "/api/ipos?view=recent",
     ];
     for (const yol of yollar) {
-      const [a, b] = await Promise.all([fetch(kok + yol).then((r) => r.text()), fetch(kok2 + yol).then((r) => r.text())]);
-      assert.equal(a, b, yol);
+      const [a, b] = await Promise.all([kok, kok2].map((k) => fetch(k + yol)));
+      assert.equal(a.status, 200, yol);
+      assert.equal(await a.text(), await b.text(), yol);
     }
     const riskGovdesi = { tickers: ["THYAO", "ASELS", "GARAN"], lookback: 120 };
     const risk = await Promise.all([kok, kok2].map((k) => fetch(k + "/api/risk", { method: "POST", body: JSON.stringify(riskGovdesi) }).then((r) => r.text())));
@@ -305,5 +306,34 @@ test("fixtures depend only on the clock: another process answers alike", async (
   } finally {
     await sifirla();
     surec.kill();
+  }
+});
+
+test("every read of the catalogue answers JSON with content", async () => {
+  const token = await giris();
+  const yollar = [
+    "/api/me", "/api/tokens", "/api/market/bist", "/api/market/us", "/api/stock/bist/THYAO", "/api/stock/crypto/BTC",
+    "/api/scores/bist?limit=20", "/api/scores/bist/THYAO", "/api/search?q=ga", "/api/score-history/bist/THYAO?days=180",
+    "/api/agenda?days_ahead=30", "/api/crypto-movers", "/api/radar", "/api/radar-paper", "/api/data/earnings/AAPL",
+    "/api/data/insider/THYAO", "/api/data/short/us/AAPL", "/api/data/fundamentals/bist/THYAO", "/api/analyst/THYAO",
+    "/api/strategy-discovery/bist", "/api/live-strategy-signals/us", "/api/forward-test/bist",
+    "/api/strategy-lab/portfolio-xray?source=watchlist", "/api/islamic-screen/bist/THYAO", "/api/market-status",
+    "/api/risk-indicators", "/api/heatmap/lse", "/api/sectors/bist", "/api/global-indices", "/api/gold-forex",
+    "/api/news?market=crypto&lang=tr&limit=60", "/api/news/content/90001", "/api/bulletins", "/api/bulletins/temettu-takvimi",
+    "/api/simulation", "/api/skor-karnesi/bist", "/api/alerts", "/api/backtest/sim50?market=bist",
+    "/api/backtest/recommended?market=us", "/api/backtest/ozet?market=bist", "/api/dividends/GARAN?market=bist",
+    "/api/ipos?view=upcoming", "/api/ipos?view=recent", "/api/macro/bist", "/api/funds", "/api/watchlist", "/api/portfolio",
+    "/api/prices?symbols=THYAO,GARAN&exchange=bist", "/api/ohlc/THYAO?market=bist&period=1y&interval=1d",
+    "/api/dcf/bist/THYAO", "/api/dalio/bist/THYAO", "/api/graham/bist/THYAO", "/api/piotroski/bist/THYAO",
+  ];
+  const govdeli = [["/api/risk", { tickers: ["THYAO", "ASELS"], lookback: 120 }], ["/api/correlation", { tickers: ["THYAO", "ASELS"], lookback: 120 }]];
+  const cevaplar = [
+    ...(await Promise.all(yollar.map((y) => istek(y, { token }).then((r) => [y, r])))),
+    ...(await Promise.all(govdeli.map(([y, g]) => istek(y, { yontem: "POST", token, govde: g }).then((r) => [y, r])))),
+  ];
+  for (const [yol, r] of cevaplar) {
+    assert.equal(r.durum, 200, `${yol}: ${r.metin.slice(0, 120)}`);
+    assert.match(r.tur, /^application\/json/, yol);
+    assert.ok(Object.keys(r.json).length > 0, yol);
   }
 });

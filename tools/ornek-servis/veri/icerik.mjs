@@ -2,7 +2,7 @@
 import { aralik, birim, yuvarla, uretec } from "./rastgele.mjs";
 import { HISSELER, BORSA } from "./borsalar.mjs";
 import { anlikFiyat } from "./fiyat.mjs";
-import { gunEkle, yerelTarih, oncekiIsGunu, isGunuMu, ceyrek } from "./zaman.mjs";
+import { gunEkle, yerelTarih, isoSaniye, oncekiIsGunu, isGunuMu, ceyrek } from "./zaman.mjs";
 
 // ---------------------------------------------------------------- news
 
