@@ -19,13 +19,12 @@ function cerceve(metin, opkod = 0x1) {
   return Buffer.concat([uzun, veri]);
 }
 
-/** The ticker of one pair at an instant; the price also wiggles second by second. */
-export function tickerMesaji(parite, t) {
+/** The ticker of one pair at an instant; the price also wiggles with the wall clock's seconds. */
+export function tickerMesaji(parite, t, saniye = Math.floor(Date.now() / 1000)) {
   const temel = parite.replace(/usdt$/i, "").toUpperCase();
   const h = hisseBul("crypto", temel);
   if (!h) return null;
   const { fiyat, degisim, barlar } = anlikFiyat(h, t);
-  const saniye = Math.floor(t / 1000);
   const canli = yuvarlaFiyat(fiyat * (1 + 0.0006 * Math.sin(saniye * 1.3 + birim(`ws:${temel}`) * 6.28)));
   const dun = barlar[barlar.length - 1];
   const hacim = 5e6 * 10 ** (3.5 * birim(`wq:${temel}`)) * (1 + 0.02 * Math.sin(saniye / 7));
@@ -56,7 +55,7 @@ export class Akis {
     soket.write(`HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: ${kabul}\r\n\r\n`);
     const pariteler = (url.searchParams.get("streams") ?? "").split("/").map((s) => s.replace(/@ticker$/i, "")).filter(Boolean);
     const gonder = () => {
-      const t = this.ayarlar.simdi() + (this.ayarlar.deger.sabit_saat === null ? 0 : Date.now() % 60000);
+      const t = this.ayarlar.simdi();
       for (const p of pariteler) {
         const m = tickerMesaji(p, t);
         if (m && !soket.destroyed) soket.write(cerceve(JSON.stringify(m)));
