@@ -12,7 +12,7 @@ import { manifest, paketGonder } from "./guncelleme.mjs";
 import { yonlendir, buyukGovde } from "./denetim.mjs";
 import { dosyaGonder, siteSayfasi, SITE_YOLLARI } from "./dosyalar.mjs";
 
-/** One route: method, path pattern with :names, handler and whether a session is needed. */
+/** One route: method, path pattern with :names, handler; `oturum` needs a session, `acik` skips the token check. */
 function r(yontem, kalip, isle, secenek = {}) {
   const desen = new RegExp("^" + kalip.replace(/:([a-z]+)/g, "(?<$1>[^/]+)") + "/?$");
   return { yontem, desen, isle, ...secenek };
