@@ -1,13 +1,36 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
+import { PersistQueryClientProvider } from "@tanstack/react-query-persist-client";
 import "./stil/ana.css";
+import "./stil/kit.css";
+import "./stil/kabuk.css";
+import { bridgeKur } from "./cekirdek/kopru";
+import { persistOptions, queryClient } from "./cekirdek/veri/onbellek";
+import { AcilisKapisi } from "./kabuk/acilis/AcilisKapisi";
 
-function Gecici() {
-  return <div className="gecici">QUORVIN</div>;
+// 1. The bridge: native inside the shell, the mock in a plain browser.
+let kopruHatasi: string | null = null;
+try {
+  bridgeKur();
+} catch (e) {
+  kopruHatasi = e instanceof Error ? e.message : String(e);
 }
 
-createRoot(document.getElementById("root")!).render(
-  <StrictMode>
-    <Gecici />
-  </StrictMode>,
-);
+// 2. The query cache and its persister are created with their module; 3. render.
+const kok = createRoot(document.getElementById("root")!);
+if (kopruHatasi !== null) {
+  kok.render(
+    <div className="acilis" role="alert">
+      <div className="acilis-marka">QUORVIN</div>
+      <div className="acilis-not">{kopruHatasi}</div>
+    </div>,
+  );
+} else {
+  kok.render(
+    <StrictMode>
+      <PersistQueryClientProvider client={queryClient} persistOptions={persistOptions}>
+        <AcilisKapisi />
+      </PersistQueryClientProvider>
+    </StrictMode>,
+  );
+}

@@ -1,0 +1,36 @@
+import { lazy, type LazyExoticComponent } from "react";
+import { modulBul, type ModulEkrani } from "../moduller";
+
+/** A loader failure of any kind, named so that the boundary treats it as missing files. */
+export class ParcaYuklemeHatasi extends Error {
+  constructor(neden: unknown) {
+    const mesaj = neden instanceof Error ? neden.message : typeof neden === "string" ? neden : "";
+    super(mesaj || "Modül dosyaları yüklenemedi");
+    this.name = "ChunkLoadError";
+    this.cause = neden;
+  }
+}
+
+const ekranlar = new Map<string, LazyExoticComponent<ModulEkrani>>();
+
+/**
+ * The lazily loaded screen of a module, one per module for the life of the page. A failed
+ * load is forgotten, so the next render (the boundary's "Tekrar dene") loads it again.
+ */
+export function modulEkrani(id: string): LazyExoticComponent<ModulEkrani> | undefined {
+  const modul = modulBul(id);
+  if (!modul) return undefined;
+  const var_ = ekranlar.get(id);
+  if (var_) return var_;
+  const ekran = lazy(() =>
+    modul.yukle().then(
+      (bilesen) => ({ default: bilesen }),
+      (neden: unknown) => {
+        if (ekranlar.get(id) === ekran) ekranlar.delete(id);
+        throw new ParcaYuklemeHatasi(neden);
+      },
+    ),
+  );
+  ekranlar.set(id, ekran);
+  return ekran;
+}
