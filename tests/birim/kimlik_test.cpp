@@ -6,6 +6,7 @@
 
 #include "kimlik/kimlik.hpp"
 #include "kimlik/linux_platformu.hpp"
+#include "tepsi/ikon.hpp"
 
 using namespace quorvin::kimlik;
 namespace fs = std::filesystem;
@@ -169,6 +170,12 @@ TEST(BildirimIkonu, GomuluResim) {
     EXPECT_TRUE(std::equal(std::begin(ihdr), std::end(ihdr), BILDIRIM_IKONU.begin() + 16));
     std::string sonu(BILDIRIM_IKONU.end() - 8, BILDIRIM_IKONU.end() - 4);
     EXPECT_EQ(sonu, "IEND");
+    std::string ikinci(BILDIRIM_IKONU.begin() + 37, BILDIRIM_IKONU.begin() + 41);
+    EXPECT_EQ(ikinci, "IDAT");  // IHDR, one IDAT, IEND
+
+    auto cozum = quorvin::tepsi::png_coz(BILDIRIM_IKONU);
+    ASSERT_TRUE(cozum.resim) << cozum.hata;
+    EXPECT_EQ(cozum.resim->pikseller.size(), 128u * 128u * 4u);
 }
 
 class LinuxKimlik : public ::testing::Test {
