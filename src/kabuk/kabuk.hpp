@@ -108,6 +108,8 @@ class Uygulama {
   virtual Sonuc<std::string> yapilandirma_dizini() = 0;
   virtual Eklenti* eklenti(std::string_view ad) = 0;
   virtual Platform& platform() = 0;
+  // The desktop's secret store; null when the backend has none.
+  GizliDepo* gizli_depo() { return platform().gizli_depo(); }
 };
 
 // What a plug-in may do while the shell is built.

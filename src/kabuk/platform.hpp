@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kabuk/baglam.hpp"
+#include "kabuk/gizli_depo.hpp"
 #include "kabuk/tipler.hpp"
 
 namespace quorvin::kabuk {
@@ -95,6 +96,26 @@ class Platform {
   virtual void ana_isle(std::function<void()> is) = 0;
   // The per-user base folder of the kind (the shell adds the identifier).
   virtual Sonuc<std::string> dizin(DizinTuru tur) = 0;
+
+  // Desktop services of the plug-ins and the token store; a backend without one fails.
+  virtual GizliDepo* gizli_depo() { return nullptr; }
+  // A system notification; `govde` is plain text.
+  virtual Hata bildirim_goster(const std::string& baslik, const std::string& govde) {
+    (void)baslik, (void)govde;
+    return std::string("bildirim desteklenmiyor");
+  }
+  // Hands an address to the desktop's default handler; never through a shell command line.
+  virtual Hata adres_ac(const std::string& url) {
+    (void)url;
+    return std::string("adres acma desteklenmiyor");
+  }
+  // Shows a file selected in its folder.
+  virtual Hata klasorde_goster(const std::string& yol) {
+    (void)yol;
+    return std::string("klasorde gosterme desteklenmiyor");
+  }
+  // Replaces the process with a fresh start of the same executable; returns only on failure.
+  virtual Hata yeniden_baslat() { return std::string("yeniden baslatma desteklenmiyor"); }
 };
 
 }  // namespace quorvin::kabuk

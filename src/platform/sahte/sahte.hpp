@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kabuk/platform.hpp"
+#include "platform/sahte/sahte_gizli_depo.hpp"
 
 namespace quorvin::platform::sahte {
 
@@ -68,6 +69,13 @@ class SahtePlatform final : public kabuk::Platform {
   void dongu_bitir(int kod) override;
   void ana_isle(std::function<void()> is) override;
   kabuk::Sonuc<std::string> dizin(kabuk::DizinTuru tur) override;
+  kabuk::GizliDepo* gizli_depo() override { return gizli_depo_var ? &gizli : nullptr; }
+  Hata bildirim_goster(const std::string& baslik, const std::string& govde) override {
+    return kaydet(bildirimler, baslik + "\n" + govde);
+  }
+  Hata adres_ac(const std::string& url) override { return kaydet(acilan_adresler, url); }
+  Hata klasorde_goster(const std::string& yol) override { return kaydet(gosterilen_dosyalar, yol); }
+  Hata yeniden_baslat() override { return kaydet(yeniden_baslatmalar, "yeniden"); }
 
   // Runs queued main-thread work until `kosul` holds or the time is up; true if it held.
   bool isle_kadar(const std::function<bool()>& kosul, std::chrono::milliseconds sure = std::chrono::seconds(5));
@@ -81,6 +89,11 @@ class SahtePlatform final : public kabuk::Platform {
   std::map<kabuk::DizinTuru, std::string> dizinler;
   std::function<void()> senaryo;  // runs inside the loop once it is ready
   std::chrono::milliseconds bos_bekleme{200};
+  // Desktop services: the secret store, and what was shown, opened or restarted.
+  SahteGizliDepo gizli;
+  bool gizli_depo_var = true;
+  std::string servis_hatasi;  // non-empty: notifications, opening and restart fail with it
+  std::vector<std::string> bildirimler, acilan_adresler, gosterilen_dosyalar, yeniden_baslatmalar;
 
   // Observed.
   std::string uygulama_kimligi;
@@ -91,6 +104,12 @@ class SahtePlatform final : public kabuk::Platform {
   int bitir_cagrisi = 0;
 
  private:
+  Hata kaydet(std::vector<std::string>& liste, std::string kayit) {
+    if (!servis_hatasi.empty()) return servis_hatasi;
+    std::lock_guard k(kilit_);
+    liste.push_back(std::move(kayit));
+    return {};
+  }
   std::function<void(std::vector<std::string>, std::string)> ikinci_;
   std::mutex kilit_;
   std::condition_variable kosul_;
