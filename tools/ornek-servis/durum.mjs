@@ -80,7 +80,11 @@ export class Durum {
   girisYap(ad, sifre, cihaz, t) {
     const k = this.kullaniciBul(ad);
     if (!k || k.password !== sifre) return null;
-    const token = "qv_" + randomBytes(18).toString("hex");
+    return this.oturumAc(k, cihaz, t);
+  }
+
+  /** A session for an account without its password; `token` may be chosen by a test. */
+  oturumAc(k, cihaz, t, token = "qv_" + randomBytes(18).toString("hex")) {
     const oturum = {
       token, id: ++this.sonrakiOturumId, kullanici: k, cihaz: typeof cihaz === "string" && cihaz ? cihaz : null,
       olusturma: t, bitis: t + OTURUM_OMRU_GUN * GUN_MS, veri: null,

@@ -183,6 +183,12 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
   const port = Number(a.port ?? process.env.PORT ?? process.env.QUORVIN_ORNEK_PORT ?? 8787);
   const host = a.host ?? process.env.HOST ?? "127.0.0.1";
   const s = sunucuKur(baslangic);
+  // Sessions that exist from the start, for tests that put a token into the store themselves.
+  for (const [token, kullanici] of Object.entries(JSON.parse(a.tokenlar ?? process.env.ORNEK_TOKENLAR ?? "{}"))) {
+    const k = s.durum.kullaniciBul(kullanici);
+    if (!k) throw new Error(`ORNEK_TOKENLAR: bilinmeyen kullanıcı ${kullanici}`);
+    s.durum.oturumAc(k, "desktop_win", s.ayarlar.simdi(), token);
+  }
   s.dinle(port, host).then((p) => {
     process.stdout.write(`ornek-servis http://${host === "127.0.0.1" ? "localhost" : host}:${p}\n`);
   });

@@ -67,6 +67,10 @@ test("401 rules: account paths need a token, a sent token must be known, public 
   const tekrar = await istek("/api/login", { yontem: "POST", token: "qv_eski", govde: { username: "demo@quorvin.local", password: "demo123" } });
   assert.equal(tekrar.durum, 200);
   assert.ok(tekrar.json.token);
+  // A test can open a session with a token of its choosing.
+  const hazir = await istek("/__test/oturum", { yontem: "POST", govde: { kullanici: "elif", token: "qv_sabit_elif" } });
+  assert.equal(hazir.json.token, "qv_sabit_elif");
+  assert.equal((await istek("/api/me", { token: "qv_sabit_elif" })).json.username, "elif");
   const cikis = await istek("/api/logout", { yontem: "POST", token: tekrar.json.token });
   assert.equal(cikis.durum, 200);
   assert.equal((await istek("/api/me", { token: tekrar.json.token })).durum, 401);

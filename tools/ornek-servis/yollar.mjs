@@ -158,6 +158,15 @@ export function yollar({ durum, ayarlar, akis }) {
       return sonuc;
     }, { acik: true }),
     r("POST", "/__test/akis-kes", () => ({ kesilen: akis.kes() }), { acik: true }),
+    r("POST", "/__test/oturum", (b) => {
+      const k = durum.kullaniciBul(b.govde.kullanici ?? "demo");
+      if (!k) throw new HttpHatasi(404, "Bilinmeyen kullanıcı.");
+      if (b.govde.token !== undefined && (typeof b.govde.token !== "string" || !/^\S+$/.test(b.govde.token))) {
+        throw new HttpHatasi(400, "token boşluksuz bir metin olmalı.");
+      }
+      const o = durum.oturumAc(k, b.govde.cihaz ?? "desktop_win", b.t, b.govde.token);
+      return { token: o.token, user: hesap.profil(k) };
+    }, { acik: true }),
     r("POST", "/__test/sifirla", (b) => {
       akis.kes();
       if (b.govde.oturumlar === true) durum.oturumlariSil();
