@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include "tepsi/ikon.hpp"
+#include "tepsi/kurulum.hpp"
 
 using namespace quorvin::tepsi;
 
@@ -146,4 +147,16 @@ TEST(TepsiIkonuSec, YedekSirasi) {
     EXPECT_FALSE(s.ikon);
     ASSERT_EQ(s.hata_satirlari.size(), 2u);
     EXPECT_EQ(s.hata_satirlari[1], "[tepsi] pencere ikonu da yok — tepsi ikonsuz kurulacak");
+}
+
+TEST(TepsiKurulumu, BaslangicDurumu) {
+    TepsiKurulumu k = tepsi_kurulumu("Quorvin", "0.2.3", std::nullopt);
+    EXPECT_EQ(k.kimlik, "quorvin-tepsi");
+    EXPECT_EQ(k.ipucu, "Quorvin · BIST 100 · veri yok · 15 dk gecikmeli");
+    ASSERT_EQ(k.menu.size(), 16u);
+    EXPECT_EQ(k.menu[3].metin, "Veri bekleniyor");
+    EXPECT_TRUE(k.sol_tikta_menu);
+    ASSERT_TRUE(k.ikon);
+    EXPECT_EQ(k.ikon->pikseller.size(), 4096u);
+    EXPECT_TRUE(k.hata_satirlari.empty());
 }
