@@ -90,11 +90,15 @@ export function tamamBarlar(h, t, adet) {
   return gunlukBarlar(h, gunEkle(bugun(h, t), -1), adet);
 }
 
+const GECIKME_MS = 15 * 60_000;
+
 /**
- * The price now: the last close moved by today's drift, which grows through the day,
+ * The price now (as delivered): the last close moved by today's drift, which grows through the day,
  * plus a small wiggle that changes every minute.
  */
-export function anlikFiyat(h, t) {
+export function anlikFiyat(h, simdi) {
+  // Exchange prices are 15 minutes old; coins are live.
+  const t = h.borsa === "crypto" ? simdi : simdi - GECIKME_MS;
   const barlar = tamamBarlar(h, t);
   const oncekiKapanis = barlar[barlar.length - 1].kapanis;
   const gun = bugun(h, t);
