@@ -1,10 +1,9 @@
 #include "kabuk/eklentiler/guncelleyici/manifest.hpp"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "kabuk/eklentiler/guncelleyici/imza.hpp"
+#include "kabuk/izinler.hpp"
 
 namespace quorvin::kabuk::guncelleyici {
 
@@ -14,14 +13,6 @@ std::string metin_alani(const nlohmann::json& nesne, const char* ad) {
     auto alan = nesne.find(ad);
     if (alan == nesne.end() || !alan->is_string()) return {};
     return alan->get<std::string>();
-}
-
-std::string kucuk_harf(std::string_view s) {
-    std::string cikti(s);
-    std::transform(cikti.begin(), cikti.end(), cikti.begin(), [](char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return cikti;
 }
 
 }  // namespace
@@ -68,35 +59,12 @@ GuncellemeSecimi guncelleme_sec(const Manifest& manifest, std::string_view mevcu
 }
 
 bool adres_izinli(std::string_view adres) {
-    auto ayrac = adres.find("://");
-    if (ayrac == std::string_view::npos) return false;
-    std::string sema = kucuk_harf(adres.substr(0, ayrac));
-    std::string_view kalan = adres.substr(ayrac + 3);
-    std::string_view otorite = kalan.substr(0, kalan.find_first_of("/?#"));
-    if (otorite.empty() || otorite.find('@') != std::string_view::npos) return false;
-    if (otorite.find_first_of(" \t\r\n\\") != std::string_view::npos) return false;
-
-    std::string_view makine = otorite;
-    if (makine.starts_with('[')) {
-        auto kapanis = makine.find(']');
-        if (kapanis == std::string_view::npos) return false;
-        std::string_view sonra = makine.substr(kapanis + 1);
-        if (!sonra.empty() && !sonra.starts_with(':')) return false;
-        makine = makine.substr(0, kapanis + 1);
-    } else if (auto iki_nokta = makine.find(':'); iki_nokta != std::string_view::npos) {
-        makine = makine.substr(0, iki_nokta);
-    }
-    if (makine.empty()) return false;
-    std::string_view port = otorite.substr(makine.size());
-    if (!port.empty()) {
-        port.remove_prefix(1);
-        if (port.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    }
-
-    if (sema == "https") return true;
-    if (sema != "http") return false;
-    std::string ad = kucuk_harf(makine);
-    return ad == "localhost" || ad == "127.0.0.1" || ad == "[::1]";
+    Url url;
+    if (!url_coz(adres, url) || !url.hiyerarsik) return false;
+    if (url.sema == "https") return true;
+    const std::string& makine = url.ana_bilgisayar;
+    return url.sema == "http" &&
+           (makine == "localhost" || makine == "127.0.0.1" || makine == "[::1]");
 }
 
 }  // namespace quorvin::kabuk::guncelleyici
