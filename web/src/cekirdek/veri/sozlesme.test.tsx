@@ -1,5 +1,5 @@
 // Every shared hook against the real sample service over HTTP.
-import { describe, it, expect, beforeAll, afterAll } from "vitest";
+import { describe, it, expect, beforeAll, afterAll, vi } from "vitest";
 import { spawn, type ChildProcess } from "node:child_process";
 import path from "node:path";
 import { renderHook, waitFor, act, cleanup } from "@testing-library/react";
@@ -9,6 +9,9 @@ import { bridgeAyarla, mockBridge } from "../kopru";
 import { apiBaseUrl, apiGet } from "../api/istemci";
 import { login, oturumAyarla, useOturumStore } from "../api/oturum";
 import * as h from "./sorgular";
+
+// The service builds its fixtures on first use and shares the machine with the other test files.
+vi.setConfig({ testTimeout: 20_000 });
 
 const SUNUCU = path.resolve(import.meta.dirname, "../../../../tools/ornek-servis/sunucu.mjs");
 
@@ -54,7 +57,7 @@ async function calistir<T>(cagir: () => UseQueryResult<T>): Promise<T> {
       if (result.current.isError) throw Object.assign(result.current.error, { stack: "" });
       expect(result.current.isSuccess).toBe(true);
     },
-    { timeout: 8000 },
+    { timeout: 15_000 },
   );
   return result.current.data as T;
 }
