@@ -3,6 +3,9 @@
 // a scenario sends page messages one by one inside the running loop.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +50,31 @@ class KomutOrtami {
 
   platform::sahte::SahtePlatform platform;
   std::unique_ptr<kabuk::Kabuk> kabuk;
+};
+
+// The test context with window `main` allowed the given operations and address scopes.
+inline kabuk::Baglam izinli_baglam(const std::vector<std::string>& islemler,
+                                   std::vector<kabuk::AdresKalibi> http_kapsami = {},
+                                   std::vector<kabuk::AdresKalibi> acici_kapsami = {}) {
+  auto b = test_baglami();
+  std::vector<kabuk::IzinGirdisi> girdiler;
+  for (const auto& i : islemler) girdiler.push_back({i, "main"});
+  b.izinler = kabuk::IzinTablosu(std::move(girdiler), std::move(http_kapsami), std::move(acici_kapsami));
+  return b;
+}
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class GeciciKlasor {
+ public:
+  GeciciKlasor() {
+    std::string sablon = (std::filesystem::temp_directory_path() / "quorvin-test-XXXXXX").string();
+    yol = ::mkdtemp(sablon.data()) ? sablon : std::string();
+  }
+  ~GeciciKlasor() {
+    std::error_code ec;
+    std::filesystem::remove_all(yol, ec);
+  }
+  std::string yol;
 };
 
 inline kabuk::Json komut(const std::string& ad, kabuk::Json argumanlar = kabuk::Json::object()) {

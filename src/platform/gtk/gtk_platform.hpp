@@ -29,6 +29,13 @@ class GtkPlatform final : public kabuk::Platform {
   void dongu_bitir(int kod) override;
   void ana_isle(std::function<void()> is) override;
   kabuk::Sonuc<std::string> dizin(kabuk::DizinTuru tur) override;
+  // Desktop services, in files of their own: the Secret Service (libsecret),
+  // notifications (libnotify), the default handler (GIO), restart by exec.
+  kabuk::GizliDepo* gizli_depo() override;
+  kabuk::Hata bildirim_goster(const std::string& baslik, const std::string& govde) override;
+  kabuk::Hata adres_ac(const std::string& url) override;
+  kabuk::Hata klasorde_goster(const std::string& yol) override;
+  kabuk::Hata yeniden_baslat() override;
 
  private:
   void uygulama_gerekli(const std::string& kimlik);
