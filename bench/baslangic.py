@@ -1,0 +1,107 @@
+#!/usr/bin/python3
+"""Start-up figures under Xvfb: cold start to the first painted content of the start page, and
+peak memory once idle, for the program and for a bare WebKitGTK window loading the same page
+from a file, alternating, median of several runs.
+
+Run inside a private session: tests/gui/oturum.sh /usr/bin/python3 bench/baslangic.py
+"""
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display
+
+KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DERLEME = os.environ.get("QUORVIN_DERLEME", os.path.join(KOK, "build"))
+PROGRAM = os.path.join(DERLEME, "src", "quorvin")
+CIPLAK = os.path.join(DERLEME, "bench", "bench_ciplak_pencere")
+SAYFA = os.path.join(KOK, "web", "dist")
+TUR = int(os.environ.get("TUR", "7"))
+
+
+def pencere_bul(ekran, baslik):
+    for c in ekran.screen().root.query_tree().children:
+        try:
+            if c.get_wm_name() == baslik:
+                return c
+        except Exception:
+            pass
+    return None
+
+
+def boyandi_mi(ekran, p):
+    """True once the window shows more than its plain background."""
+    try:
+        g = p.get_geometry()
+        if p.get_attributes().map_state != X.IsViewable:
+            return False
+        goruntu = p.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF)
+    except Exception:
+        return False
+    veri = goruntu.data
+    adim = 4 * 997
+    ilk = veri[0:3]
+    return any(veri[i:i + 3] != ilk for i in range(0, len(veri) - 4, adim))
+
+
+def agac_bellegi(pid):
+    """Peak resident memory (VmHWM) of the process and its descendants, in KiB."""
+    toplam = 0
+    bekleyen = [pid]
+    while bekleyen:
+        p = bekleyen.pop()
+        try:
+            with open("/proc/%d/status" % p) as f:
+                for satir in f:
+                    if satir.startswith("VmHWM:"):
+                        toplam += int(satir.split()[1])
+            with open("/proc/%d/task/%d/children" % (p, p)) as f:
+                bekleyen += [int(x) for x in f.read().split()]
+        except OSError:
+            pass
+    return toplam
+
+
+def olc(komut):
+    profil = tempfile.mkdtemp(prefix="quorvin-bench-")
+    ortam = dict(os.environ, HOME=profil, XDG_CONFIG_HOME=profil + "/c", XDG_DATA_HOME=profil + "/d",
+                 XDG_CACHE_HOME=profil + "/k")
+    ekran = display.Display()
+    bas = time.monotonic()
+    s = subprocess.Popen(komut, env=ortam, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    sure = None
+    while time.monotonic() - bas < 30:
+        p = pencere_bul(ekran, "Quorvin")
+        if p is not None and boyandi_mi(ekran, p):
+            sure = time.monotonic() - bas
+            break
+        time.sleep(0.005)
+    time.sleep(3)
+    bellek = agac_bellegi(s.pid)
+    s.terminate()
+    s.wait()
+    ekran.close()
+    subprocess.run(["rm", "-rf", profil])
+    return sure, bellek
+
+
+def main():
+    program, ciplak = [], []
+    for _ in range(TUR):
+        program.append(olc([PROGRAM]))
+        ciplak.append(olc([CIPLAK, SAYFA]))
+    ps = statistics.median(s for s, _ in program)
+    cs = statistics.median(s for s, _ in ciplak)
+    pb = statistics.median(b for _, b in program)
+    cb = statistics.median(b for _, b in ciplak)
+    print("ilk boyama (soguk baslangic), medyan %d tur: program %.0f ms, ciplak WebKitGTK penceresi %.0f ms, oran %.2f"
+          % (TUR, ps * 1000, cs * 1000, ps / cs))
+    print("bosta en yuksek bellek (surec agaci, VmHWM): program %.1f MiB, ciplak pencere %.1f MiB, oran %.2f"
+          % (pb / 1024, cb / 1024, pb / cb))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing and runs every test: native units, the sample service's own
+# tests, web units, browser tests, the real window under Xvfb, and a short fuzz run.
+set -uo pipefail
+KOK="$(cd "$(dirname "$0")/.." && pwd)"
+DERLEME="$KOK/build"
+export CI="${CI:-}"
+
+bash "$KOK/scripts/kur.sh" || { echo "kurulum basarisiz"; exit 1; }
+bash "$KOK/scripts/derle.sh" || { echo "derleme basarisiz"; exit 1; }
+
+gecen=0; kalan=0; kalanlar=()
+adim() {
+  local ad="$1"; shift
+  echo; echo "=== $ad ==="
+  if "$@"; then gecen=$((gecen + 1)); else kalan=$((kalan + 1)); kalanlar+=("$ad"); fi
+}
+
+adim "C++ birim testleri" ctest --test-dir "$DERLEME" -L birim --output-on-failure -j"$(nproc)"
+adim "Ornek servis testleri" node --test "$KOK/tools/ornek-servis/"
+adim "Web tip denetimi" bash -c "cd '$KOK/web' && npx tsc -b"
+adim "Web birim testleri" bash -c "cd '$KOK/web' && npx vitest run"
+adim "Tarayici testleri" bash -c "cd '$KOK/web' && npm run --silent build:tarayici >/dev/null && npx vitest run --config vitest.e2e.config.ts"
+adim "Gercek pencere testleri" ctest --test-dir "$DERLEME" -L gui --output-on-failure
+if [ -x "$KOK/fuzz/calistir.sh" ]; then
+  adim "Fuzz (kisa)" "$KOK/fuzz/calistir.sh"
+fi
+
+echo
+if [ "$kalan" -gt 0 ]; then printf 'Basarisiz: %s\n' "${kalanlar[@]}"; fi
+echo "Adimlar: $gecen passed, $kalan failed"
+[ "$kalan" -eq 0 ]
