@@ -99,12 +99,13 @@ describe("login", () => {
     m.queryClient.setQueryData(["me"], { username: "onceki" });
     m.queryClient.setQueryData(["watchlist"], [{ symbol: "THYAO" }]);
     m.queryClient.setQueryData(["ayarlar", "cihazlar"], []);
+    m.queryClient.setQueryData(["portfolio-xray", "watchlist"], { n: 3 });
     m.queryClient.setQueryData(["ticker", "bist"], [{ symbol: "GARAN" }]);
     expect(await m.login("demo", " demo123 ")).toEqual({ token: "abc", user: "demo" });
     expect(JSON.parse(m.istekler[0].body!)).toEqual({ username: "demo", password: " demo123 ", device_name: "desktop_win" });
     expect(m.bridge.secureToken.kaydet).toHaveBeenCalledWith("abc");
     expect(await m.getToken()).toBe("abc");
-    for (const k of [["me"], ["watchlist"], ["ayarlar", "cihazlar"]]) expect(m.queryClient.getQueryData(k)).toBeUndefined();
+    for (const k of [["me"], ["watchlist"], ["ayarlar", "cihazlar"], ["portfolio-xray", "watchlist"]]) expect(m.queryClient.getQueryData(k)).toBeUndefined();
     expect(m.queryClient.getQueryData(["ticker", "bist"])).toEqual([{ symbol: "GARAN" }]);
   });
 

@@ -38,8 +38,15 @@ export const cachePersister = createSyncStoragePersister({
 /** Options of the persisting provider at the render root. */
 export const persistOptions = { persister: cachePersister, maxAge: CACHE_MAX_AGE, buster: cacheBuster };
 
-/** Keys of the entries that belong to the signed-in account. */
-export const hesapAnahtarlari = [["me"], ["watchlist"], ["portfolio"], ["alerts"], ["ayarlar", "cihazlar"]] as const;
+/** Keys of the entries that belong to the signed-in account (the x-ray is drawn from its watch list). */
+export const hesapAnahtarlari = [
+  ["me"],
+  ["watchlist"],
+  ["portfolio"],
+  ["portfolio-xray"],
+  ["alerts"],
+  ["ayarlar", "cihazlar"],
+] as const;
 
 /** Drops the previous account's entries so that a new sign-in never shows them. */
 export function hesapVerisiniSil(client: QueryClient = queryClient): void {
