@@ -1,14 +1,179 @@
-import { afterAll, beforeAll, expect, test } from "vitest";
-import type { Browser } from "playwright-core";
-import { sayfaAc, tarayiciAc } from "./ortam";
+import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
+import { mkdirSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import type { Browser, Page } from "playwright-core";
+import { girisYap, oturumluSayfaAc, sayfaAc, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
 
 let tarayici: Browser;
-beforeAll(async () => { tarayici = await tarayiciAc(); });
-afterAll(async () => { await tarayici?.close(); });
+const sayfalar: Page[] = [];
+const EKRAN_DIZINI = process.env.QUORVIN_EKRAN_DIZINI ?? path.join(os.tmpdir(), "quorvin-ekran");
 
-test("the interface boots in a plain browser with the title Quorvin", async () => {
-  const sayfa = await sayfaAc(tarayici);
-  expect(await sayfa.title()).toBe("Quorvin");
-  await sayfa.getByText("QUORVIN").first().waitFor();
-  await sayfa.context().close();
+beforeAll(async () => {
+  tarayici = await tarayiciAc();
+  mkdirSync(EKRAN_DIZINI, { recursive: true });
+});
+afterAll(async () => {
+  await tarayici?.close();
+});
+afterEach(async () => {
+  await servisSifirla();
+  while (sayfalar.length) await sayfalar.pop()!.context().close();
+});
+
+async function ac(yol = "", oturumlu = false): Promise<Page> {
+  const s = oturumlu ? await oturumluSayfaAc(tarayici, yol) : await sayfaAc(tarayici, yol);
+  sayfalar.push(s);
+  return s;
+}
+
+const hataKutusu = (s: Page) => s.locator(".giris-hata");
+
+describe("sign-in", () => {
+  test("empty fields are refused locally; a blank user name too", async () => {
+    const s = await ac();
+    expect(await s.title()).toBe("Quorvin");
+    let istek = 0;
+    s.on("request", (r) => { if (r.url().includes("/api/login")) istek++; });
+    await s.locator("#giris-kullanici").waitFor();
+    expect(await s.evaluate(() => document.activeElement?.id)).toBe("giris-kullanici");
+    await s.click(".giris-dugme");
+    expect(await hataKutusu(s).textContent()).toBe("Kullanıcı adı ve şifre gerekli.");
+    await s.fill("#giris-kullanici", "   ");
+    await s.fill("#giris-sifre", "x");
+    await s.press("#giris-sifre", "Enter");
+    expect(await hataKutusu(s).textContent()).toBe("Kullanıcı adı ve şifre gerekli.");
+    expect(istek).toBe(0);
+    await s.screenshot({ path: path.join(EKRAN_DIZINI, "giris-hata.png") });
+  });
+
+  test("a wrong password shows the service's text and keeps the fields", async () => {
+    const s = await ac();
+    await s.fill("#giris-kullanici", "demo");
+    await s.fill("#giris-sifre", "yanlis");
+    await s.click(".giris-dugme");
+    await hataKutusu(s).waitFor();
+    expect(await hataKutusu(s).textContent()).toBe("Kullanıcı adı veya şifre hatalı.");
+    expect(await s.inputValue("#giris-kullanici")).toBe("demo");
+    expect(await s.inputValue("#giris-sifre")).toBe("yanlis");
+    expect(await s.isEnabled(".giris-dugme")).toBe(true);
+  });
+
+  test("an unreachable service shows the connection text", async () => {
+    const s = await ac();
+    await s.route("**/api/login", (r) => r.abort("connectionrefused"));
+    await s.fill("#giris-kullanici", "demo");
+    await s.fill("#giris-sifre", "demo123");
+    await s.click(".giris-dugme");
+    await hataKutusu(s).waitFor();
+    expect(await hataKutusu(s).textContent()).toBe("İnternet bağlantınızı kontrol edin.");
+  });
+
+  test("two quick Enter presses send one request; the form is disabled while busy", async () => {
+    const s = await ac();
+    await servisAyarla({ yavas_ms: 600, yol_filtresi: "/api/login" });
+    let istek = 0;
+    s.on("request", (r) => { if (r.url().includes("/api/login")) istek++; });
+    await s.fill("#giris-kullanici", "demo");
+    await s.fill("#giris-sifre", "demo123");
+    await s.evaluate(() => {
+      const form = document.querySelector("form")!;
+      form.requestSubmit();
+      form.requestSubmit();
+    });
+    await s.locator(".giris-dugme:disabled").waitFor();
+    expect(await s.textContent(".giris-dugme")).toBe("Giriş yapılıyor…");
+    expect(await s.isDisabled("#giris-kullanici")).toBe(true);
+    await s.locator(".kabuk").waitFor();
+    expect(istek).toBe(1);
+  });
+
+  test("a successful sign-in shows the frame; a stored session skips the form after a reload", async () => {
+    const s = await ac();
+    await s.screenshot({ path: path.join(EKRAN_DIZINI, "giris.png") });
+    await girisYap(s);
+    expect(await s.evaluate(() => location.hash)).toBe("#/piyasalar");
+    await s.reload();
+    await s.locator(".kabuk").waitFor();
+    expect(await s.locator(".giris").count()).toBe(0);
+  });
+});
+
+describe("frame", () => {
+  test("group headings are upper-cased by Turkish rules; the active module follows the route", async () => {
+    const s = await ac("", true);
+    const basliklar = await s.locator(".k-ray-grup-bas").evaluateAll((el) => el.map((e) => (e as HTMLElement).innerText));
+    expect(basliklar).toEqual(["PİYASA", "ANALİZ", "KİŞİSEL", "İÇERİK", "SİSTEM"]);
+    expect(await s.locator(".k-nav").count()).toBe(23);
+    expect(await s.locator(".k-nav-aktif").textContent()).toBe("Piyasalar");
+    await s.getByRole("button", { name: "Haberler" }).click();
+    expect(await s.evaluate(() => location.hash)).toBe("#/haberler");
+    expect(await s.locator('.k-nav[aria-current="page"]').textContent()).toBe("Haberler");
+  });
+
+  test("the rail's collapsed state survives a reload", async () => {
+    const s = await ac("", true);
+    await s.getByRole("button", { name: "Rayı daralt" }).click();
+    await s.locator(".k-ray-dar").waitFor();
+    expect(await s.evaluate(() => localStorage.getItem("quorvin_ray_dar"))).toBe("1");
+    await s.reload();
+    await s.locator(".k-ray-dar").waitFor();
+    expect(await s.locator(".k-ray-grup-bas").first().isVisible()).toBe(false);
+    await s.getByRole("button", { name: "Rayı genişlet" }).click();
+    await s.reload();
+    await s.locator(".k-ray").waitFor();
+    expect(await s.locator(".k-ray-dar").count()).toBe(0);
+  });
+
+  test("two panels keep their own routes; focus moves the location; the split survives a reload", async () => {
+    const s = await ac("#/hisse/bist/THYAO", true);
+    await s.keyboard.press("Control+2");
+    const sol = s.locator('section[aria-label="Sol panel — Hisse"]');
+    const sag = s.locator('section[aria-label="Sağ panel — Piyasalar"]');
+    await sag.waitFor();
+    expect(await s.evaluate(() => location.hash)).toBe("#/piyasalar");
+    expect(await sol.locator(".ca-bas").innerText()).toContain("BIST · THYAO");
+    await s.getByRole("button", { name: "Kripto" }).click();
+    await s.locator('section[aria-label="Sağ panel — Kripto"]').waitFor();
+    await sol.click({ position: { x: 200, y: 200 } });
+    expect(await s.evaluate(() => location.hash)).toBe("#/hisse/bist/THYAO");
+    expect(await s.locator(".k-nav-aktif").textContent()).toBe("Hisse");
+    await s.screenshot({ path: path.join(EKRAN_DIZINI, "iki-panel.png") });
+    await s.waitForTimeout(600);
+    await s.reload();
+    await s.locator('section[aria-label="Sağ panel — Kripto"]').waitFor();
+    expect(await s.locator('section[aria-label="Sol panel — Hisse"]').count()).toBe(1);
+    await s.locator('section[aria-label="Sağ panel — Kripto"] .ca-bas-kapat').click();
+    expect(await s.locator(".ca-tek").count()).toBe(1);
+  });
+
+  test("a module whose files fail to load shows its boundary and loads on retry", async () => {
+    const s = await ac("", true);
+    let kirik = true;
+    let istek = 0;
+    await s.route(/\/assets\/kripto-[^/]+\.js$/, (r) => {
+      istek++;
+      return kirik ? r.abort("failed") : r.continue();
+    });
+    await s.getByRole("button", { name: "Kripto" }).click();
+    const panel = s.locator('section[aria-label="Sol panel — Kripto"]');
+    await panel.getByText("Kripto ekranı açılamadı").waitFor();
+    expect(await panel.innerText()).toContain("Modülün dosyaları yüklenemedi.");
+    expect(await panel.getByRole("button", { name: "Uygulamayı yeniden yükle" }).count()).toBe(1);
+    expect(await s.locator(".k-ray").count()).toBe(1);
+    const oncekiIstek = istek;
+    kirik = false;
+    await panel.getByRole("button", { name: "Tekrar dene" }).click();
+    await panel.locator(".mod-kripto").waitFor();
+    expect(istek).toBeGreaterThan(oncekiIstek);
+  });
+
+  test("a route naming no module shows the not-found state in the focused panel", async () => {
+    const s = await ac("", true);
+    await s.evaluate(() => { location.hash = "#/boyle-bir-sey<b>yok</b>"; });
+    const panel = s.locator('section[aria-label="Sol panel — bilinmeyen modül"]');
+    await panel.getByText("Sayfa bulunamadı").waitFor();
+    expect(await s.locator(".k-nav-aktif").count()).toBe(0);
+    expect(await s.locator("b").count()).toBe(0);
+  });
 });

@@ -27,3 +27,34 @@ export async function sayfaAc(tarayici: Browser, yol = ""): Promise<Page> {
   await sayfa.goto(ARAYUZ_URL + yol);
   return sayfa;
 }
+
+/** Sets switches of the sample service (`/__test/ayar`). */
+export async function servisAyarla(ayar: Record<string, unknown>): Promise<void> {
+  const yanit = await fetch(`${SERVIS_URL}/__test/ayar`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json" },
+    body: JSON.stringify(ayar),
+  });
+  if (!yanit.ok) throw new Error(`servis ayarı reddedildi: ${yanit.status}`);
+}
+
+/** Puts the sample service back to its start state. */
+export async function servisSifirla(): Promise<void> {
+  await fetch(`${SERVIS_URL}/__test/sifirla`, { method: "POST", headers: { "Content-Type": "application/json" }, body: "{}" });
+}
+
+/** Signs in through the form with the demo account and waits for the frame. */
+export async function girisYap(sayfa: Page, kullanici = "demo", sifre = "demo123"): Promise<void> {
+  await sayfa.locator("#giris-kullanici").waitFor();
+  await sayfa.fill("#giris-kullanici", kullanici);
+  await sayfa.fill("#giris-sifre", sifre);
+  await sayfa.click(".giris-dugme");
+  await sayfa.locator(".kabuk").waitFor();
+}
+
+/** Opens a fresh page and signs in with the demo account. */
+export async function oturumluSayfaAc(tarayici: Browser, yol = ""): Promise<Page> {
+  const sayfa = await sayfaAc(tarayici, yol);
+  await girisYap(sayfa);
+  return sayfa;
+}

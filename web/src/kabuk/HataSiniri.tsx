@@ -64,6 +64,8 @@ export interface HataSiniriOzellikleri {
   kapsam?: HataKapsami;
   sifirlaAnahtari?: unknown;
   modulAdi?: string;
+  /** Runs before "Tekrar dene" renders the children again. */
+  onSifirla?: () => void;
   children?: ReactNode;
 }
 
@@ -92,6 +94,11 @@ export class HataSiniri extends Component<HataSiniriOzellikleri, HataSiniriDurum
   }
 
   sifirla = () => {
+    try {
+      this.props.onSifirla?.();
+    } catch {
+      // The retry goes ahead regardless.
+    }
     this.setState({ hata: undefined, hataVar: false });
   };
 

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, test, vi } from "vitest";
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { modulBul } from "../moduller";
 import { usePanelYolu } from "../PanelBaglami";
@@ -50,7 +50,10 @@ describe("PanelCercevesi", () => {
     await screen.findByText("Radar ekranı açılamadı");
     expect(screen.getByText(/Modülün dosyaları yüklenemedi/)).toBeTruthy();
     expect(screen.getByText("Uygulamayı yeniden yükle")).toBeTruthy();
+    // A failed load stays failed until the retry: no render loop of fresh attempts.
+    await act(async () => { await new Promise((r) => setTimeout(r, 50)); });
     const denemeler = yukle.mock.calls.length;
+    expect(denemeler).toBeLessThanOrEqual(2);
     kirik = false;
     fireEvent.click(screen.getByText("Tekrar dene"));
     // The screen reads its own panel's path, not the router's.

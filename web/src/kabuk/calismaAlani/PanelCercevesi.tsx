@@ -6,7 +6,7 @@ import { HataSiniri } from "../HataSiniri";
 import { PanelBaglami } from "../PanelBaglami";
 import { modulBul } from "../moduller";
 import { yolunModulu, type PanelKimligi } from "./durum";
-import { modulEkrani } from "./modulEkrani";
+import { basarisizYuklemeyiUnut, modulEkrani } from "./modulEkrani";
 
 export interface PanelCercevesiOzellikleri {
   kimlik: PanelKimligi;
@@ -35,7 +35,7 @@ export function panelEkBasligi(yol: string): string {
   return parcalar.join(" · ").toUpperCase();
 }
 
-/** Looks the screen up at its own render, so a retry after a failed load loads it afresh. */
+/** Looks the screen up at its own render, so a retry after a failed load gets a fresh loader. */
 function ModulGovdesi({ id }: { id: string }) {
   const Ekran = modulEkrani(id);
   return Ekran ? <Ekran /> : null;
@@ -80,7 +80,12 @@ export function PanelCercevesi({ kimlik, yol, odakli, bolunmus, onOdak, onKapat 
       <div className="ca-govde">
         {modul ? (
           <PanelBaglami.Provider value={baglam}>
-            <HataSiniri kapsam="panel" sifirlaAnahtari={yol} modulAdi={modul.ad}>
+            <HataSiniri
+              kapsam="panel"
+              sifirlaAnahtari={yol}
+              modulAdi={modul.ad}
+              onSifirla={() => basarisizYuklemeyiUnut(modul.yol)}
+            >
               <Suspense fallback={<Iskelet />}>
                 <ModulGovdesi id={modul.yol} />
               </Suspense>

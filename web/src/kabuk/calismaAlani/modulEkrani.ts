@@ -12,10 +12,11 @@ export class ParcaYuklemeHatasi extends Error {
 }
 
 const ekranlar = new Map<string, LazyExoticComponent<ModulEkrani>>();
+const basarisizlar = new WeakSet<LazyExoticComponent<ModulEkrani>>();
 
 /**
  * The lazily loaded screen of a module, one per module for the life of the page. A failed
- * load is forgotten, so the next render (the boundary's "Tekrar dene") loads it again.
+ * load stays failed (so renders do not loop on it) until `basarisizYuklemeyiUnut` drops it.
  */
 export function modulEkrani(id: string): LazyExoticComponent<ModulEkrani> | undefined {
   const modul = modulBul(id);
@@ -26,11 +27,17 @@ export function modulEkrani(id: string): LazyExoticComponent<ModulEkrani> | unde
     modul.yukle().then(
       (bilesen) => ({ default: bilesen }),
       (neden: unknown) => {
-        if (ekranlar.get(id) === ekran) ekranlar.delete(id);
+        basarisizlar.add(ekran);
         throw new ParcaYuklemeHatasi(neden);
       },
     ),
   );
   ekranlar.set(id, ekran);
   return ekran;
+}
+
+/** Drops a module's failed load, so that its next render loads the files again. */
+export function basarisizYuklemeyiUnut(id: string): void {
+  const ekran = ekranlar.get(id);
+  if (ekran && basarisizlar.has(ekran)) ekranlar.delete(id);
 }
