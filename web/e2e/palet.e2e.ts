@@ -41,11 +41,14 @@ describe("command palette", () => {
 
   test("Alt+Enter opens a module, and a symbol with a slash kept whole, in the right panel", async () => {
     sayfa = await oturumluSayfaAc(tarayici);
-    await sayfa.route("**/api/search?**", (r) =>
-      r.fulfill({ contentType: "application/json", body: JSON.stringify([{ symbol: "BRK/B", name: "Berkshire Hathaway", exchange: "us" }]) }),
-    );
+    await sayfa.route("**/api/search?**", (r) => {
+      const q = new URL(r.request().url()).searchParams.get("q") ?? "";
+      const sonuc = /brk/i.test(q) ? [{ symbol: "BRK/B", name: "Berkshire Hathaway", exchange: "us" }] : [];
+      return r.fulfill({ contentType: "application/json", body: JSON.stringify(sonuc) });
+    });
     await paletiAc();
     await sayfa.keyboard.type("radar");
+    await sayfa.getByRole("option", { name: /Radar/ }).hover();
     await sayfa.keyboard.press("Alt+Enter");
     await bekleKonum("#/radar");
     await sayfa.locator(".ca-bolunmus").waitFor();
@@ -61,6 +64,7 @@ describe("command palette", () => {
     // A command under Alt+Enter does nothing and leaves the palette open.
     await paletiAc();
     await sayfa.keyboard.type("güncelleme");
+    await sayfa.getByRole("option", { name: /Güncelleme kontrolü/ }).hover();
     await sayfa.keyboard.press("Alt+Enter");
     await sayfa.waitForTimeout(150);
     expect(await girdi().isVisible()).toBe(true);
