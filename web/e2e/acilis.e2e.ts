@@ -100,6 +100,20 @@ describe("sign-in", () => {
 });
 
 describe("frame", () => {
+  test("a 401 from a screen's request returns to the sign-in form and keeps the market cache", async () => {
+    const s = await ac("", true);
+    await s.waitForFunction(() => (localStorage.getItem("quorvin_rq_cache") ?? "").includes("market-status"));
+    await servisAyarla({ token_suresi_doldu: true });
+    await s.getByRole("button", { name: "İzleme Listesi" }).click();
+    await s.locator("#giris-kullanici").waitFor();
+    expect(await s.locator(".kabuk").count()).toBe(0);
+    const onbellek = await s.evaluate(() => localStorage.getItem("quorvin_rq_cache") ?? "");
+    expect(onbellek).toContain("market-status");
+    await servisAyarla({ token_suresi_doldu: false });
+    await girisYap(s);
+    expect(await s.evaluate(() => location.hash)).toBe("#/watchlist");
+  });
+
   test("group headings are upper-cased by Turkish rules; the active module follows the route", async () => {
     const s = await ac("", true);
     const basliklar = await s.locator(".k-ray-grup-bas").evaluateAll((el) => el.map((e) => (e as HTMLElement).innerText));
