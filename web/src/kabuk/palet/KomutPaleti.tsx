@@ -24,6 +24,7 @@ export interface KomutPaletiOzellikleri {
 
 const ETIKET = "Ara veya komut çalıştır";
 const ARAMA_BEKLEMESI_MS = 220;
+
 /** The command palette; mounted content only while open, so every opening starts empty. */
 export function KomutPaleti(ozellikler: KomutPaletiOzellikleri) {
   if (!ozellikler.acik) return null;
@@ -62,7 +63,7 @@ function PaletIcerigi({ onKapat, onCikis, onBolmeAcKapa, onYardim, onSagdaAc }: 
   const bos = gruplar.length === 0 && komutlar.length === 0 && sonuclar.length === 0 && !suruyor;
 
   // Right-panel path of every item by its value; commands have none.
-  const sagYollari = new Map<string, string | null>();
+  const sagYollari = new Map<string, string>();
   for (const g of gruplar) for (const m of g.moduller) sagYollari.set(`modul:${m.yol}`, "/" + m.yol.toLowerCase());
   for (const r of sonuclar) sagYollari.set(`sembol:${r.exchange}:${r.symbol}`, hisseYolu(r.exchange, sembolBuyuk(r.symbol)));
 
