@@ -48,7 +48,9 @@ export function mumlariHazirla(yanit: OhlcYaniti | null | undefined): { mumlar: 
       v: dizidenAl(yanit!.volume, i),
     });
   }
-  girisler.sort((a, b) => a.t - b.t);
+  let sirali = true;
+  for (let i = 1; i < girisler.length && sirali; i++) sirali = girisler[i - 1].t <= girisler[i].t;
+  if (!sirali) girisler.sort((a, b) => a.t - b.t);
   const mumlar: Mum[] = [];
   const hacimler: Nokta[] = [];
   for (const g of girisler) {
