@@ -120,8 +120,12 @@ describe("frame", () => {
     expect(basliklar).toEqual(["PİYASA", "ANALİZ", "KİŞİSEL", "İÇERİK", "SİSTEM"]);
     expect(await s.locator(".k-nav").count()).toBe(23);
     expect(await s.locator(".k-nav-aktif").textContent()).toBe("Piyasalar");
+    const haberStili = () => s.locator('link[rel="stylesheet"][href*="/haberler-"]').count();
+    expect(await haberStili()).toBe(0);
     await s.getByRole("button", { name: "Haberler" }).click();
     expect(await s.evaluate(() => location.hash)).toBe("#/haberler");
+    await s.locator(".mod-haberler, .ca-govde > :not(.iskelet)").first().waitFor();
+    expect(await haberStili()).toBe(1);
     expect(await s.locator('.k-nav[aria-current="page"]').textContent()).toBe("Haberler");
   });
 
@@ -133,6 +137,7 @@ describe("frame", () => {
     await s.reload();
     await s.locator(".k-ray-dar").waitFor();
     expect(await s.locator(".k-ray-grup-bas").first().isVisible()).toBe(false);
+    await s.screenshot({ path: path.join(EKRAN_DIZINI, "ray-dar.png") });
     await s.getByRole("button", { name: "Rayı genişlet" }).click();
     await s.reload();
     await s.locator(".k-ray").waitFor();
@@ -149,10 +154,23 @@ describe("frame", () => {
     expect(await sol.locator(".ca-bas").innerText()).toContain("BIST · THYAO");
     await s.getByRole("button", { name: "Kripto" }).click();
     await s.locator('section[aria-label="Sağ panel — Kripto"]').waitFor();
+    // The unfocused stock screen keeps its own path while the location is the right panel's.
+    expect(await s.evaluate(() => location.hash)).toBe("#/kripto");
+    await sol.locator(".ca-govde").getByText("THYAO").first().waitFor();
     await sol.click({ position: { x: 200, y: 200 } });
     expect(await s.evaluate(() => location.hash)).toBe("#/hisse/bist/THYAO");
     expect(await s.locator(".k-nav-aktif").textContent()).toBe("Hisse");
     await s.screenshot({ path: path.join(EKRAN_DIZINI, "iki-panel.png") });
+    const ayrac = s.getByRole("separator", { name: "Panel genişliği" });
+    const kutu = (await ayrac.boundingBox())!;
+    await s.mouse.move(kutu.x, kutu.y + 300);
+    await s.mouse.down();
+    await s.mouse.move(5, kutu.y + 300, { steps: 4 });
+    await s.mouse.up();
+    expect(await ayrac.getAttribute("aria-valuenow")).toBe("25");
+    await ayrac.focus();
+    await s.keyboard.press("ArrowRight");
+    expect(await ayrac.getAttribute("aria-valuenow")).toBe("27");
     await s.waitForTimeout(600);
     await s.reload();
     await s.locator('section[aria-label="Sağ panel — Kripto"]').waitFor();
@@ -175,6 +193,7 @@ describe("frame", () => {
     expect(await panel.innerText()).toContain("Modülün dosyaları yüklenemedi.");
     expect(await panel.getByRole("button", { name: "Uygulamayı yeniden yükle" }).count()).toBe(1);
     expect(await s.locator(".k-ray").count()).toBe(1);
+    await s.screenshot({ path: path.join(EKRAN_DIZINI, "modul-hatasi.png") });
     const oncekiIstek = istek;
     kirik = false;
     await panel.getByRole("button", { name: "Tekrar dene" }).click();
