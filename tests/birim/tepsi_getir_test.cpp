@@ -1,78 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <functional>
 #include <thread>
 
 #include "tepsi/fiyat_getir.hpp"
 #include "tepsi/metin_kodlama.hpp"
+#include "test_sunucusu.hpp"
 
 using namespace quorvin::tepsi;
+using quorvin::test::TestSunucusu;
+using quorvin::test::yanit;
 
 namespace {
-
-// A one-connection-at-a-time HTTP server on 127.0.0.1 that answers with raw bytes.
-class TestSunucusu {
-public:
-    using Yanitlayici = std::function<std::string(const std::string& istek)>;
-
-    explicit TestSunucusu(Yanitlayici yanitla) : yanitla_(std::move(yanitla)) {
-        soket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in adres{};
-        adres.sin_family = AF_INET;
-        adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(soket_, reinterpret_cast<sockaddr*>(&adres), sizeof adres);
-        ::listen(soket_, 8);
-        socklen_t boy = sizeof adres;
-        ::getsockname(soket_, reinterpret_cast<sockaddr*>(&adres), &boy);
-        port_ = ntohs(adres.sin_port);
-        is_ = std::thread([this] { calis(); });
-    }
-    ~TestSunucusu() {
-        durdur_ = true;
-        ::shutdown(soket_, SHUT_RDWR);
-        ::close(soket_);
-        is_.join();
-    }
-    std::string koken() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    std::vector<std::string> istekler;
-
-private:
-    void calis() {
-        while (!durdur_) {
-            int baglanti = ::accept(soket_, nullptr, nullptr);
-            if (baglanti < 0) return;
-            std::string istek;
-            char tampon[4096];
-            while (istek.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = ::recv(baglanti, tampon, sizeof tampon, 0);
-                if (n <= 0) break;
-                istek.append(tampon, static_cast<std::size_t>(n));
-            }
-            istekler.push_back(istek);
-            std::string yanit = yanitla_(istek);
-            ::send(baglanti, yanit.data(), yanit.size(), MSG_NOSIGNAL);
-            ::close(baglanti);
-        }
-    }
-    Yanitlayici yanitla_;
-    int soket_ = -1;
-    int port_ = 0;
-    std::atomic<bool> durdur_{false};
-    std::thread is_;
-};
-
-std::string yanit(int durum, const std::string& tur, const std::string& govde,
-                  const std::string& ek_basliklar = "") {
-    return "HTTP/1.1 " + std::to_string(durum) + " X\r\nContent-Type: " + tur +
-           "\r\nContent-Length: " + std::to_string(govde.size()) + "\r\nConnection: close\r\n" +
-           ek_basliklar + "\r\n" + govde;
-}
 
 std::unique_ptr<FiyatIstemcisi> istemci(IstemciAyarlari ayarlar = {}) {
     auto kurulan = FiyatIstemcisi::kur(std::move(ayarlar));
@@ -94,8 +32,8 @@ TEST(FiyatGetir, IstekVeKarakterKumesi) {
     EXPECT_EQ(std::get<HttpYaniti>(sonuc).govde,
               "{\"prices\":{\"THYAO\":{\"fiyat\":1,\"not\":\"Şı\"}}}");
 
-    ASSERT_EQ(sunucu.istekler.size(), 1u);
-    const std::string& istek = sunucu.istekler[0];
+    ASSERT_EQ(sunucu.istekler().size(), 1u);
+    const std::string istek = sunucu.istekler()[0];
     EXPECT_TRUE(istek.starts_with(
         "GET /api/prices?symbols=XU100,THYAO,GARAN,ASELS,SISE&exchange=bist HTTP/1.1\r\n"))
         << istek;

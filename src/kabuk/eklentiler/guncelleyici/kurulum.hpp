@@ -1,0 +1,33 @@
+#pragma once
+// Installing a downloaded update over the running executable, and the restart.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kabuk/eklentiler/guncelleyici/indirme.hpp"
+#include "kabuk/eklentiler/guncelleyici/manifest.hpp"
+
+namespace quorvin::kabuk::guncelleyici {
+
+// Downloads the package next to `hedef`, checks its minisign signature against the key of
+// the build settings and only then puts it in place of `hedef` by one rename. A package
+// that does not verify is deleted and `hedef` is left untouched. Returns the error text.
+std::optional<std::string> guncellemeyi_kur(const Guncelleme& guncelleme,
+                                            std::string_view anahtar_ayari,
+                                            const std::filesystem::path& hedef,
+                                            const OlayDinleyici& olay = {},
+                                            const IndirmeAyarlari& ayarlar = {});
+
+// Marks `yeni` executable and renames it over `hedef`; both must be in one folder.
+std::optional<std::string> yurutulebilir_degistir(const std::filesystem::path& yeni,
+                                                  const std::filesystem::path& hedef);
+
+// Replaces the process with `yol` started with `argumanlar` (argv[0] included). Returns
+// only when that is impossible, with the reason; the running program then carries on.
+std::string yeniden_baslat(const std::filesystem::path& yol,
+                           const std::vector<std::string>& argumanlar);
+
+}  // namespace quorvin::kabuk::guncelleyici

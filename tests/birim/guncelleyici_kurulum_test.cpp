@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "imza_yardimci.hpp"
+#include "kabuk/eklentiler/guncelleyici/indirme.hpp"
+#include "kabuk/eklentiler/guncelleyici/kurulum.hpp"
+#include "test_sunucusu.hpp"
+
+using namespace quorvin::kabuk::guncelleyici;
+using namespace quorvin::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string oku(const fs::path& yol) {
+    std::ifstream f(yol, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+class GuncellemeKurulumu : public ::testing::Test {
+protected:
+    fs::path dizin;
+    fs::path hedef;
+    AnahtarCifti anahtar;
+    const std::string yeni_program = "#!/bin/sh\n# yeni surum\nexit 42\n";
+
+    void SetUp() override {
+        dizin = fs::temp_directory_path() /
+                ("kurulum-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dizin);
+        fs::create_directories(dizin);
+        hedef = dizin / "quorvin";
+        std::ofstream(hedef) << "#!/bin/sh\nexit 0\n";
+        fs::permissions(hedef, fs::perms::owner_all);
+    }
+    void TearDown() override { fs::remove_all(dizin); }
+
+    // Nothing but the target left in the folder.
+    bool yalniz_hedef_kaldi() const {
+        return std::distance(fs::directory_iterator(dizin), fs::directory_iterator{}) == 1;
+    }
+};
+
+}  // namespace
+
+TEST_F(GuncellemeKurulumu, IndirDogrulaDegistir) {
+    TestSunucusu sunucu([&](const std::string& istek) {
+        if (istek.starts_with("GET /eski ")) return yanit(302, "text/plain", "", "Location: /paket\r\n");
+        return yanit(200, "application/octet-stream", yeni_program);
+    });
+    Guncelleme g{"0.3.0", "", "", sunucu.koken() + "/eski", anahtar.imzala(yeni_program)};
+    std::vector<std::string> olaylar;
+    std::uint64_t toplam = 0;
+    auto hata = guncellemeyi_kur(g, b64(anahtar.anahtar_dosyasi()), hedef, [&](const IndirmeOlayi& o) {
+        if (auto* b = std::get_if<Basladi>(&o)) {
+            olaylar.push_back("Started " + std::to_string(b->toplam_bayt.value_or(0)));
+        } else if (auto* i = std::get_if<Ilerleme>(&o)) {
+            toplam += i->parca_bayt;
+            if (olaylar.back() != "Progress") olaylar.push_back("Progress");
+        } else {
+            olaylar.push_back("Finished");
+        }
+    });
+    ASSERT_FALSE(hata) << *hata;
+    EXPECT_EQ(oku(hedef), yeni_program);
+    EXPECT_EQ(olaylar, (std::vector<std::string>{"Started " + std::to_string(yeni_program.size()),
+                                                 "Progress", "Finished"}));
+    EXPECT_EQ(toplam, yeni_program.size());
+    EXPECT_EQ(::access(hedef.c_str(), X_OK), 0);
+    EXPECT_TRUE(yalniz_hedef_kaldi());
+}
+
+TEST_F(GuncellemeKurulumu, DogrulanmayanPaketSilinir) {
+    std::string degismis = yeni_program;
+    degismis[12] = 'X';
+    TestSunucusu sunucu([&](const std::string& istek) {
+        if (istek.starts_with("GET /yok ")) return yanit(404, "text/plain", "yok");
+        if (istek.starts_with("GET /buyuk ")) return yanit(200, "application/octet-stream", std::string(5000, 'x'));
+        if (istek.starts_with("GET /disari ")) return yanit(302, "text/plain", "", "Location: http://ornek.test/p\r\n");
+        return yanit(200, "application/octet-stream", degismis);
+    });
+    AnahtarCifti baska;
+    const std::string anahtar_ayari = b64(anahtar.anahtar_dosyasi());
+    const std::string eski = oku(hedef);
+    IndirmeAyarlari kucuk;
+    kucuk.azami_bayt = 1000;
+
+    struct Durum {
+        std::string yol, imza, anahtar, hata_basi;
+        IndirmeAyarlari ayarlar;
+    } durumlar[] = {
+        {"/paket", anahtar.imzala(yeni_program), anahtar_ayari, "imza dogrulanamadi: paket imzayla eslesmiyor", {}},
+        {"/paket", baska.imzala(degismis), anahtar_ayari, "imza anahtar kimligi eslesmiyor", {}},
+        {"/paket", anahtar.imzala(degismis), "", "imza dogrulanamadi: guncelleme imza anahtari bos", {}},
+        {"/paket", anahtar.imzala(degismis).substr(0, 60), anahtar_ayari, "imza dosyasi bozuk", {}},
+        {"/yok", anahtar.imzala(degismis), anahtar_ayari, "guncelleme indirilemedi: status code 404", {}},
+        {"/buyuk", anahtar.imzala(degismis), anahtar_ayari, "guncelleme indirilemedi: boyut siniri asildi", kucuk},
+        {"/disari", anahtar.imzala(degismis), anahtar_ayari, "guncelleme adresi izinli degil: http://ornek.test/p", {}},
+    };
+    for (const auto& d : durumlar) {
+        Guncelleme g{"0.3.0", "", "", sunucu.koken() + d.yol, d.imza};
+        auto hata = guncellemeyi_kur(g, d.anahtar, hedef, {}, d.ayarlar);
+        ASSERT_TRUE(hata) << d.yol;
+        EXPECT_TRUE(hata->starts_with(d.hata_basi)) << *hata;
+        EXPECT_EQ(oku(hedef), eski) << d.yol;
+        EXPECT_TRUE(yalniz_hedef_kaldi()) << d.yol;
+    }
+}
+
+TEST(GuncellemeIndirme, ManifestVeBaglantiHatasi) {
+    TestSunucusu sunucu([](const std::string&) {
+        return yanit(200, "application/json", R"({"version":"0.3.0"})");
+    });
+    MetinIndirmesi m = manifest_indir(sunucu.koken() + "/desktop/latest.json");
+    ASSERT_TRUE(m.metin) << m.hata;
+    EXPECT_EQ(*m.metin, R"({"version":"0.3.0"})");
+
+    std::string kapali;
+    { kapali = TestSunucusu([](const std::string&) { return std::string(); }).koken(); }
+    m = manifest_indir(kapali + "/desktop/latest.json");
+    EXPECT_FALSE(m.metin);
+    EXPECT_TRUE(m.hata.starts_with("guncelleme indirilemedi: ag hatasi (network): ")) << m.hata;
+
+    m = manifest_indir("http://ornek.test/desktop/latest.json");
+    EXPECT_EQ(m.hata, "guncelleme adresi izinli degil: http://ornek.test/desktop/latest.json");
+}
+
+TEST_F(GuncellemeKurulumu, YenidenBaslatma) {
+    fs::path calismaz = dizin / "calismaz";
+    std::ofstream(calismaz) << yeni_program;
+    fs::permissions(calismaz, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(yeniden_baslat(calismaz, {"quorvin"}),
+              "yeniden baslatilamadi: " + calismaz.string() + " calistirilabilir degil");
+    EXPECT_TRUE(yeniden_baslat(dizin / "yok", {}).starts_with("yeniden baslatilamadi: "));
+    EXPECT_TRUE(yeniden_baslat(dizin, {}).starts_with("yeniden baslatilamadi: "));
+
+    // The same path, replaced on disk, starts the new program.
+    std::ofstream(hedef, std::ios::trunc) << yeni_program;
+    pid_t cocuk = ::fork();
+    if (cocuk == 0) {
+        yeniden_baslat(hedef, {"quorvin", "--yeniden"});
+        ::_exit(99);
+    }
+    int durum = 0;
+    ::waitpid(cocuk, &durum, 0);
+    ASSERT_TRUE(WIFEXITED(durum));
+    EXPECT_EQ(WEXITSTATUS(durum), 42);
+}
