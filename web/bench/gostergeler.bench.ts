@@ -1,7 +1,7 @@
 // Indicator computation over 5 years of daily bars (1,260) and over 10,000 bars.
 // Run: npx vitest bench --run bench/gostergeler.bench.ts
 import { bench, describe } from "vitest";
-import { grafikVerisi } from "../src/moduller/hisse/HisseGrafigi";
+import { grafikVerisi } from "../src/moduller/hisse/grafikVerisi";
 import {
   bollingerHesapla, heikinAshi, macdHesapla, mumlariHazirla, rsiHesapla, type OhlcYaniti,
 } from "../src/moduller/hisse/gostergeler";

@@ -8,12 +8,11 @@ import { apiGet } from "../../cekirdek/api/istemci";
 import HataDurum from "../../ui/HataDurum";
 import { BosDurum } from "../../ui/BosDurum";
 import { Iskelet } from "../../ui/Iskelet";
-import {
-  bollingerHesapla, heikinAshi, macdHesapla, mumlariHazirla, rsiHesapla, type Mum, type Nokta, type OhlcYaniti,
-} from "./gostergeler";
+import type { OhlcYaniti } from "./gostergeler";
+import { etkinModBul, grafikVerisi, okumaOgeleri, type GrafikVerisi } from "./grafikVerisi";
 import {
   etkinGenislik, genislikIzinli, gostergeIpucu, gostergeler, gostergeUygun, grafikNotu, grafikPeriyotlari, grafikTipleri,
-  mumGenislikleri, okumaHacmi, okumaSayisi, okumaTarihi, periyotDegeri, SAHTE_ARALIK_IPUCU,
+  mumGenislikleri, periyotDegeri, SAHTE_ARALIK_IPUCU,
   type GostergeAdi, type GrafikModu,
 } from "./grafik";
 
@@ -35,28 +34,6 @@ export function useHisseOhlc(borsa: string, sembol: string, periyot: string, gen
   });
 }
 
-/** Every derived series of one answer, computed once per answer. */
-export function grafikVerisi(yanit: OhlcYaniti | undefined) {
-  const { mumlar, hacimler } = mumlariHazirla(yanit);
-  const macd = macdHesapla(mumlar);
-  const rsi = rsiHesapla(mumlar);
-  const harita = (l: Nokta[]) => new Map(l.map((p) => [p.time, p.value]));
-  return {
-    mumlar,
-    hacimler,
-    ha: heikinAshi(mumlar),
-    kapanis: mumlar.map((m) => ({ time: m.time, value: m.close })),
-    bb: bollingerHesapla(mumlar),
-    rsi,
-    macd,
-    indeks: new Map(mumlar.map((m, i) => [m.time, i])),
-    rsiHarita: harita(rsi),
-    macdHarita: harita(macd.macd),
-    sinyalHarita: harita(macd.sinyal),
-  };
-}
-
-type GrafikVerisi = ReturnType<typeof grafikVerisi>;
 
 function renkler() {
   const s = getComputedStyle(document.documentElement);
@@ -93,28 +70,13 @@ function macdRenkli(v: GrafikVerisi, r: Renkler) {
 function okumaYaz(el: HTMLElement | null, v: GrafikVerisi, mod: GrafikModu, rsiAcik: boolean, macdAcik: boolean, t: number | null) {
   if (!el) return;
   el.replaceChildren();
-  if (v.mumlar.length === 0) return;
-  let i = t === null ? undefined : v.indeks.get(t);
-  if (i === undefined) i = v.mumlar.length - 1;
-  const m: Mum = mod === "heikin" ? v.ha[i] : v.mumlar[i];
-  const oge = (etiket: string, deger: string) => {
+  for (const { etiket, deger } of okumaOgeleri(v, mod, rsiAcik, macdAcik, t)) {
     const s = document.createElement("span");
     if (etiket) s.append(`${etiket} `);
     const b = document.createElement("b");
     b.textContent = deger;
     s.append(b);
     el.append(s);
-  };
-  oge("", okumaTarihi(m.time));
-  oge("A", okumaSayisi(m.open));
-  oge("Y", okumaSayisi(m.high));
-  oge("D", okumaSayisi(m.low));
-  oge("K", okumaSayisi(m.close));
-  oge("H", okumaHacmi(v.hacimler[i]?.value));
-  if (rsiAcik) oge("RSI", okumaSayisi(v.rsiHarita.get(m.time)));
-  if (macdAcik) {
-    oge("MACD", okumaSayisi(v.macdHarita.get(m.time)));
-    oge("SİN", okumaSayisi(v.sinyalHarita.get(m.time)));
   }
 }
 
@@ -127,7 +89,7 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
   const veri = useMemo(() => grafikVerisi(sorgu.data), [sorgu.data]);
   const n = veri.mumlar.length;
   const zorunluCizgi = sorgu.data?.line_only === true && n > 0;
-  const etkinMod: GrafikModu = zorunluCizgi ? "cizgi" : mod;
+  const etkinMod = etkinModBul(mod, sorgu.data?.line_only, n);
 
   const kutu = useRef<HTMLDivElement>(null);
   const okuma = useRef<HTMLDivElement>(null);
