@@ -1,11 +1,546 @@
+// The HTTP plug-in: requests from the pages over libcurl, limited to the context's scope.
+// One engine thread drives every transfer through a multi handle; redirects are followed
+// here, hop by hop, so that each hop is checked against the scope before it connects.
+#include <curl/curl.h>
+#include <sodium.h>
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "kabuk/eklentiler/arguman.hpp"
 #include "kabuk/eklentiler/eklentiler.hpp"
 
 namespace quorvin::kabuk::eklentiler {
 namespace {
 
+constexpr int kVarsayilanYonlendirme = 10;
+constexpr std::size_t kParcaSiniri = 4u << 20;      // largest chunk handed to the page at once
+constexpr std::size_t kDuraklatmaSiniri = 8u << 20;  // unread bytes that pause the transfer
+constexpr std::size_t kAcikIstekSiniri = 256;
+
+using Baslik = std::pair<std::string, std::string>;
+
+std::string kucuk(std::string_view s) {
+  std::string r(s);
+  std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return r;
+}
+
+std::string base64_yaz(std::string_view veri) {
+  std::string s(sodium_base64_ENCODED_LEN(veri.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+  sodium_bin2base64(s.data(), s.size(), reinterpret_cast<const unsigned char*>(veri.data()), veri.size(),
+                    sodium_base64_VARIANT_ORIGINAL);
+  s.resize(s.size() - 1);  // the terminating zero
+  return s;
+}
+
+std::optional<std::string> base64_oku(const std::string& metin) {
+  std::string s(metin.size() / 4 * 3 + 3, '\0');
+  std::size_t n = 0;
+  if (sodium_base642bin(reinterpret_cast<unsigned char*>(s.data()), s.size(), metin.data(), metin.size(), nullptr, &n,
+                        nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
+    return std::nullopt;
+  s.resize(n);
+  return s;
+}
+
+bool belirtec(std::string_view s) {
+  if (s.empty()) return false;
+  for (unsigned char c : s)
+    if (c <= 0x20 || c >= 0x7f || std::string_view("()<>@,;:\\\"/[]?={}").find(static_cast<char>(c)) != std::string_view::npos)
+      return false;
+  return true;
+}
+
+bool baslik_degeri_gecerli(std::string_view s) {
+  for (unsigned char c : s)
+    if (c == '\r' || c == '\n' || c == '\0') return false;
+  return true;
+}
+
+bool ayni_koken(const std::string& a, const std::string& b) {
+  Url x, y;
+  if (!url_coz(a, x) || !url_coz(b, y)) return false;
+  return x.sema == y.sema && x.ana_bilgisayar == y.ana_bilgisayar && x.port == y.port;
+}
+
+const char* standart_durum_metni(long durum) {
+  switch (durum) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 202: return "Accepted";
+    case 204: return "No Content";
+    case 206: return "Partial Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 303: return "See Other";
+    case 304: return "Not Modified";
+    case 307: return "Temporary Redirect";
+    case 308: return "Permanent Redirect";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 408: return "Request Timeout";
+    case 409: return "Conflict";
+    case 410: return "Gone";
+    case 422: return "Unprocessable Entity";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    default: return "";
+  }
+}
+
+struct Istek {
+  std::uint64_t rid = 0, govde_rid = 0;
+  // What is sent on the current hop.
+  std::string yontem, url;
+  std::vector<Baslik> basliklar;
+  std::optional<std::string> govde;
+  int kalan_yonlendirme = kVarsayilanYonlendirme;
+  long baglanti_suresi_ms = 0;
+  std::string kullanici_araci;
+
+  CURL* e = nullptr;
+  curl_slist* liste = nullptr;
+  char hata_tamponu[CURL_ERROR_SIZE] = {};
+
+  // The answer, guarded by the engine's lock.
+  long durum = 0;
+  std::string durum_metni, son_url;
+  std::vector<Baslik> yanit_basliklari;
+  bool basliklar_tamam = false;
+  bool yonlendiriliyor = false;
+  std::string tampon;
+  bool aktarim_bitti = false;
+  bool duraklatildi = false;
+  std::optional<std::string> hata;
+  std::shared_ptr<Cagri> gonder_bekleyen, okuma_bekleyen;
+};
+
+class Motor {
+ public:
+  explicit Motor(std::vector<AdresKalibi> kapsam) : kapsam_(std::move(kapsam)) {}
+  ~Motor() { durdur(); }
+
+  const std::vector<AdresKalibi>& kapsam() const { return kapsam_; }
+
+  Sonuc<std::uint64_t> ekle(std::shared_ptr<Istek> i) {
+    std::lock_guard k(kilit_);
+    if (istekler_.size() >= kAcikIstekSiniri) return Sonuc<std::uint64_t>::hata("cok fazla acik HTTP istegi");
+    i->rid = sonraki_++;
+    i->govde_rid = sonraki_++;
+    istekler_[i->rid] = i;
+    govdeler_[i->govde_rid] = i;
+    if (!is_parcacigi_.joinable()) is_parcacigi_ = std::thread([this] { dongu(); });
+    komutlar_.push_back([this, i] { baslat(i); });
+    if (coklu_) curl_multi_wakeup(coklu_);
+    return i->rid;
+  }
+
+  void gonder(std::uint64_t rid, const std::shared_ptr<Cagri>& c) {
+    std::lock_guard k(kilit_);
+    auto it = istekler_.find(rid);
+    if (it == istekler_.end()) return c->reddet("http.send: gecersiz istek kimligi");
+    auto& i = *it->second;
+    if (i.basliklar_tamam) return c->coz(yanit_json(i));
+    if (i.hata) return reddet_ve_birak(it->second, c, *i.hata);
+    i.gonder_bekleyen = c;
+  }
+
+  void oku(std::uint64_t govde_rid, const std::shared_ptr<Cagri>& c) {
+    std::lock_guard k(kilit_);
+    auto it = govdeler_.find(govde_rid);
+    if (it == govdeler_.end()) return c->reddet("http.read_body: gecersiz govde kimligi");
+    auto i = it->second;
+    if (!i->basliklar_tamam) return c->reddet("http.read_body: yanit henuz gelmedi");
+    if (!i->tampon.empty() || i->aktarim_bitti) return parca_ver(i, c);
+    if (i->hata) return reddet_ve_birak(i, c, *i->hata);
+    i->okuma_bekleyen = c;
+  }
+
+  // Ends the transfer of a request (by its id or its body's id) and rejects what waits on it.
+  bool iptal(std::uint64_t rid, bool govde) {
+    std::shared_ptr<Istek> i;
+    {
+      std::lock_guard k(kilit_);
+      auto& tablo = govde ? govdeler_ : istekler_;
+      auto it = tablo.find(rid);
+      if (it == tablo.end()) return false;
+      i = it->second;
+      birak(i);
+      if (i->gonder_bekleyen) std::exchange(i->gonder_bekleyen, nullptr)->reddet("Request canceled");
+      if (i->okuma_bekleyen) std::exchange(i->okuma_bekleyen, nullptr)->reddet("Request canceled");
+      komutlar_.push_back([this, i] { aktarimi_kapat(*i); });
+      if (coklu_) curl_multi_wakeup(coklu_);
+    }
+    return true;
+  }
+
+  void durdur() {
+    {
+      std::lock_guard k(kilit_);
+      bitiyor_ = true;
+      if (coklu_) curl_multi_wakeup(coklu_);
+    }
+    if (is_parcacigi_.joinable()) is_parcacigi_.join();
+  }
+
+ private:
+  static std::size_t baslik_geldi(char* veri, std::size_t boyut, std::size_t adet, void* kullanici) {
+    auto* i = static_cast<Istek*>(kullanici);
+    std::string_view satir(veri, boyut * adet);
+    auto* m = Motor::etkin_;
+    std::lock_guard k(m->kilit_);
+    while (!satir.empty() && (satir.back() == '\n' || satir.back() == '\r')) satir.remove_suffix(1);
+    if (satir.starts_with("HTTP/")) {
+      // A new answer on this hop (after 100 Continue, for one): start over.
+      i->yanit_basliklari.clear();
+      auto bosluk = satir.find(' ');
+      auto ikinci = bosluk == std::string_view::npos ? bosluk : satir.find(' ', bosluk + 1);
+      i->durum_metni = ikinci == std::string_view::npos ? "" : std::string(satir.substr(ikinci + 1));
+      return boyut * adet;
+    }
+    if (!satir.empty()) {
+      auto iki = satir.find(':');
+      if (iki != std::string_view::npos) {
+        auto deger = satir.substr(iki + 1);
+        while (!deger.empty() && (deger.front() == ' ' || deger.front() == '\t')) deger.remove_prefix(1);
+        while (!deger.empty() && (deger.back() == ' ' || deger.back() == '\t')) deger.remove_suffix(1);
+        i->yanit_basliklari.emplace_back(std::string(satir.substr(0, iki)), std::string(deger));
+      }
+      return boyut * adet;
+    }
+    // The end of one header block.
+    long durum = 0;
+    curl_easy_getinfo(i->e, CURLINFO_RESPONSE_CODE, &durum);
+    if (durum >= 100 && durum < 200) return boyut * adet;
+    bool yonlendirme = (durum == 301 || durum == 302 || durum == 303 || durum == 307 || durum == 308) &&
+                       std::any_of(i->yanit_basliklari.begin(), i->yanit_basliklari.end(),
+                                   [](const Baslik& b) { return kucuk(b.first) == "location"; });
+    if (yonlendirme) {
+      i->yonlendiriliyor = true;
+      return boyut * adet;
+    }
+    i->durum = durum;
+    if (i->durum_metni.empty()) i->durum_metni = standart_durum_metni(durum);
+    char* son = nullptr;
+    curl_easy_getinfo(i->e, CURLINFO_EFFECTIVE_URL, &son);
+    i->son_url = son ? son : i->url;
+    i->basliklar_tamam = true;
+    if (i->gonder_bekleyen) std::exchange(i->gonder_bekleyen, nullptr)->coz(yanit_json(*i));
+    return boyut * adet;
+  }
+
+  static std::size_t govde_geldi(char* veri, std::size_t boyut, std::size_t adet, void* kullanici) {
+    auto* i = static_cast<Istek*>(kullanici);
+    auto* m = Motor::etkin_;
+    std::lock_guard k(m->kilit_);
+    if (i->yonlendiriliyor) return 0;  // the body of a redirect is not read
+    if (i->tampon.size() >= kDuraklatmaSiniri) {
+      i->duraklatildi = true;
+      return CURL_WRITEFUNC_PAUSE;
+    }
+    i->tampon.append(veri, boyut * adet);
+    if (i->okuma_bekleyen) {
+      auto c = std::exchange(i->okuma_bekleyen, nullptr);
+      m->parca_ver(m->aktarimlar_.at(i), c);
+    }
+    return boyut * adet;
+  }
+
+  static Json yanit_json(const Istek& i) {
+    Json b = Json::array();
+    for (const auto& [ad, deger] : i.yanit_basliklari) b.push_back(Json::array({ad, deger}));
+    return Json{{"status", i.durum}, {"statusText", i.durum_metni}, {"url", i.son_url}, {"headers", std::move(b)},
+                {"rid", i.govde_rid}};
+  }
+
+  // Answers one read with what is buffered; the request is released after its last chunk.
+  void parca_ver(const std::shared_ptr<Istek>& i, const std::shared_ptr<Cagri>& c) {
+    std::size_t n = std::min(i->tampon.size(), kParcaSiniri);
+    std::string parca = i->tampon.substr(0, n);
+    i->tampon.erase(0, n);
+    bool bitti = i->aktarim_bitti && i->tampon.empty();
+    if (i->duraklatildi && i->tampon.size() < kDuraklatmaSiniri) {
+      i->duraklatildi = false;
+      komutlar_.push_back([i] {
+        if (i->e) curl_easy_pause(i->e, CURLPAUSE_CONT);
+      });
+      if (coklu_) curl_multi_wakeup(coklu_);
+    }
+    if (bitti) birak(i);
+    c->coz(Json{{"data", base64_yaz(parca)}, {"done", bitti}});
+  }
+
+  void reddet_ve_birak(const std::shared_ptr<Istek>& i, const std::shared_ptr<Cagri>& c, const std::string& metin) {
+    birak(i);
+    c->reddet(metin);
+  }
+
+  void birak(const std::shared_ptr<Istek>& i) {
+    istekler_.erase(i->rid);
+    govdeler_.erase(i->govde_rid);
+  }
+
+  // ---- engine thread ----
+
+  void dongu() {
+    etkin_ = this;
+    coklu_ = curl_multi_init();
+    for (;;) {
+      std::deque<std::function<void()>> isler;
+      {
+        std::lock_guard k(kilit_);
+        if (bitiyor_) break;
+        isler.swap(komutlar_);
+      }
+      for (auto& is : isler) is();
+      int calisan = 0;
+      curl_multi_perform(coklu_, &calisan);
+      int kalan = 0;
+      while (CURLMsg* msj = curl_multi_info_read(coklu_, &kalan)) {
+        if (msj->msg != CURLMSG_DONE) continue;
+        Istek* ham = nullptr;
+        curl_easy_getinfo(msj->easy_handle, CURLINFO_PRIVATE, &ham);
+        auto it = aktarimlar_.find(ham);
+        if (it != aktarimlar_.end()) bitti(it->second, msj->data.result);
+      }
+      curl_multi_poll(coklu_, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& [_, i] : aktarimlar_) aktarim_temizle(*i);
+    aktarimlar_.clear();
+    curl_multi_cleanup(coklu_);
+    {
+      std::lock_guard k(kilit_);
+      coklu_ = nullptr;
+    }
+  }
+
+  void baslat(const std::shared_ptr<Istek>& i) {
+    {
+      std::lock_guard k(kilit_);
+      if (!istekler_.contains(i->rid)) return;  // cancelled before it started
+    }
+    CURL* e = curl_easy_init();
+    if (!e) return basarisiz(i, "libcurl tutamaci olusturulamadi");
+    i->e = e;
+    i->yonlendiriliyor = false;
+    i->hata_tamponu[0] = '\0';
+    curl_easy_setopt(e, CURLOPT_URL, i->url.c_str());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, i.get());
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);  // every hop is checked here
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, i->hata_tamponu);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, baslik_geldi);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, i.get());
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, govde_geldi);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, i.get());
+    if (i->baglanti_suresi_ms > 0) curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, i->baglanti_suresi_ms);
+    if (!i->kullanici_araci.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, i->kullanici_araci.c_str());
+
+    if (i->yontem == "HEAD") curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    else if (i->yontem != "GET" || i->govde) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, i->yontem.c_str());
+    bool icerik_turu = false;
+    for (const auto& [ad, deger] : i->basliklar) {
+      std::string satir = deger.empty() ? ad + ";" : ad + ": " + deger;
+      i->liste = curl_slist_append(i->liste, satir.c_str());
+      if (kucuk(ad) == "content-type") icerik_turu = true;
+    }
+    if (i->govde) {
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(i->govde->size()));
+      curl_easy_setopt(e, CURLOPT_POSTFIELDS, i->govde->data());
+      i->liste = curl_slist_append(i->liste, "Expect:");
+      if (!icerik_turu) i->liste = curl_slist_append(i->liste, "Content-Type:");
+    }
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, i->liste);
+    aktarimlar_[i.get()] = i;
+    curl_multi_add_handle(coklu_, e);
+  }
+
+  void bitti(std::shared_ptr<Istek> i, CURLcode sonuc) {
+    bool yonlendir;
+    {
+      std::lock_guard k(kilit_);
+      yonlendir = i->yonlendiriliyor;
+    }
+    if (yonlendir && (sonuc == CURLE_OK || sonuc == CURLE_WRITE_ERROR)) return yonlendirme(i);
+    std::string metin = i->hata_tamponu[0] ? i->hata_tamponu : curl_easy_strerror(sonuc);
+    aktarimi_kapat(*i);
+    std::lock_guard k(kilit_);
+    if (sonuc != CURLE_OK) return hata_ata(i, metin);
+    i->aktarim_bitti = true;
+    if (!i->basliklar_tamam) return hata_ata(i, "yanit basliklari eksik");
+    if (i->okuma_bekleyen) parca_ver(i, std::exchange(i->okuma_bekleyen, nullptr));
+  }
+
+  // The next hop: bounded, in scope, and without credentials when it leaves the origin.
+  void yonlendirme(const std::shared_ptr<Istek>& i) {
+    char* hedef = nullptr;
+    curl_easy_getinfo(i->e, CURLINFO_REDIRECT_URL, &hedef);
+    long durum = 0;
+    curl_easy_getinfo(i->e, CURLINFO_RESPONSE_CODE, &durum);
+    std::string sonraki = hedef ? hedef : "";
+    aktarimi_kapat(*i);
+    if (sonraki.empty()) return basarisiz(i, "yonlendirme adresi okunamadi");
+    if (i->kalan_yonlendirme-- <= 0) return basarisiz(i, "cok fazla yonlendirme: " + sonraki);
+    if (!kapsamda(kapsam_, sonraki)) return basarisiz(i, "yonlendirme izin verilen kapsamin disina: " + sonraki);
+    if (!ayni_koken(i->url, sonraki)) {
+      std::erase_if(i->basliklar, [](const Baslik& b) {
+        auto ad = kucuk(b.first);
+        return ad == "authorization" || ad == "cookie" || ad == "proxy-authorization";
+      });
+    }
+    if ((durum == 303 && i->yontem != "HEAD") || ((durum == 301 || durum == 302) && i->yontem == "POST")) {
+      i->yontem = "GET";
+      i->govde.reset();
+      std::erase_if(i->basliklar, [](const Baslik& b) {
+        auto ad = kucuk(b.first);
+        return ad == "content-type" || ad == "content-length" || ad == "content-encoding" || ad == "content-language" ||
+               ad == "content-location";
+      });
+    }
+    i->url = sonraki;
+    {
+      std::lock_guard k(kilit_);
+      i->yanit_basliklari.clear();
+      i->durum_metni.clear();
+    }
+    baslat(i);
+  }
+
+  void basarisiz(const std::shared_ptr<Istek>& i, const std::string& metin) {
+    aktarimi_kapat(*i);
+    std::lock_guard k(kilit_);
+    hata_ata(i, metin);
+  }
+
+  void hata_ata(const std::shared_ptr<Istek>& i, const std::string& metin) {
+    i->hata = metin;
+    if (i->gonder_bekleyen) reddet_ve_birak(i, std::exchange(i->gonder_bekleyen, nullptr), metin);
+    if (i->okuma_bekleyen) reddet_ve_birak(i, std::exchange(i->okuma_bekleyen, nullptr), metin);
+  }
+
+  void aktarimi_kapat(Istek& i) {
+    if (!i.e) return;
+    curl_multi_remove_handle(coklu_, i.e);
+    aktarimlar_.erase(&i);
+    aktarim_temizle(i);
+  }
+
+  static void aktarim_temizle(Istek& i) {
+    if (i.e) curl_easy_cleanup(i.e);
+    i.e = nullptr;
+    if (i.liste) curl_slist_free_all(i.liste);
+    i.liste = nullptr;
+  }
+
+  static thread_local Motor* etkin_;
+
+  std::vector<AdresKalibi> kapsam_;
+  std::mutex kilit_;
+  std::map<std::uint64_t, std::shared_ptr<Istek>> istekler_, govdeler_;
+  std::uint64_t sonraki_ = 1;
+  std::deque<std::function<void()>> komutlar_;
+  bool bitiyor_ = false;
+  CURLM* coklu_ = nullptr;
+  std::thread is_parcacigi_;
+  // Engine thread only.
+  std::map<Istek*, std::shared_ptr<Istek>> aktarimlar_;
+};
+
+thread_local Motor* Motor::etkin_ = nullptr;
+
 class Eklenti_http final : public Eklenti {
  public:
   std::string_view ad() const override { return "http"; }
+
+  Hata kur(KurulumDurumu& d) override {
+    if (CURLcode c = curl_global_init(CURL_GLOBAL_DEFAULT); c != CURLE_OK) return std::string(curl_easy_strerror(c));
+    motor_ = std::make_unique<Motor>(d.baglam.izinler.http_kapsami());
+    kullanici_araci_ = d.baglam.kimlik.urun_adi + "/" + d.baglam.kimlik.surum;
+    return {};
+  }
+
+  bool islem(Uygulama&, std::string_view islem, const std::shared_ptr<Cagri>& c) override {
+    const Json& a = c->argumanlar();
+    if (islem == "fetch") return getir(c), true;
+    auto rid = sayi_arg(a, "rid");
+    if (islem == "send" || islem == "read_body" || islem == "cancel" || islem == "cancel_body") {
+      if (!rid) return c->reddet(eksik_arg("http." + std::string(islem), "rid")), true;
+      if (islem == "send") motor_->gonder(*rid, c);
+      else if (islem == "read_body") motor_->oku(*rid, c);
+      else {
+        motor_->iptal(*rid, islem == "cancel_body");
+        c->coz(nullptr);
+      }
+      return true;
+    }
+    return false;
+  }
+
+  void kapaniyor(Uygulama&) override {
+    if (motor_) motor_->durdur();
+  }
+
+ private:
+  void getir(const std::shared_ptr<Cagri>& c) {
+    const Json& a = c->argumanlar();
+    auto i = std::make_shared<Istek>();
+    const std::string* url = metin_arg(a, "url");
+    if (!url) return c->reddet(eksik_arg("http.fetch", "url"));
+    // The scope is checked before anything connects.
+    Url ayrik;
+    if (!url_coz(*url, ayrik) || (ayrik.sema != "http" && ayrik.sema != "https"))
+      return c->reddet("gecersiz adres: " + *url);
+    if (!kapsamda(motor_->kapsam(), *url)) return c->reddet("adres izin verilen kapsamin disinda: " + *url);
+    i->url = *url;
+    const std::string* yontem = metin_arg(a, "method");
+    i->yontem = yontem ? *yontem : "GET";
+    std::transform(i->yontem.begin(), i->yontem.end(), i->yontem.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    if (!belirtec(i->yontem)) return c->reddet("gecersiz yontem: " + i->yontem);
+    if (a.contains("headers") && !a["headers"].is_null()) {
+      if (!a["headers"].is_array()) return c->reddet("http.fetch: headers bir liste olmali");
+      for (const auto& b : a["headers"]) {
+        if (!b.is_array() || b.size() != 2 || !b[0].is_string() || !b[1].is_string())
+          return c->reddet("http.fetch: her baslik [ad, deger] olmali");
+        auto ad = b[0].get<std::string>();
+        auto deger = b[1].get<std::string>();
+        if (!belirtec(ad) || !baslik_degeri_gecerli(deger)) return c->reddet("gecersiz baslik: " + ad);
+        i->basliklar.emplace_back(std::move(ad), std::move(deger));
+      }
+    }
+    if (a.contains("body") && !a["body"].is_null()) {
+      if (!a["body"].is_string()) return c->reddet("http.fetch: body base64 metni olmali");
+      auto govde = base64_oku(a["body"].get<std::string>());
+      if (!govde) return c->reddet("http.fetch: body gecerli base64 degil");
+      if (!govde->empty()) i->govde = std::move(*govde);
+    }
+    if (auto n = sayi_arg(a, "maxRedirections")) i->kalan_yonlendirme = static_cast<int>(std::min<std::uint64_t>(*n, 20));
+    if (auto n = sayi_arg(a, "connectTimeout")) i->baglanti_suresi_ms = static_cast<long>(std::min<std::uint64_t>(*n, 600000));
+    if (!std::any_of(i->basliklar.begin(), i->basliklar.end(), [](const Baslik& b) { return kucuk(b.first) == "user-agent"; }))
+      i->kullanici_araci = kullanici_araci_;
+    auto rid = motor_->ekle(std::move(i));
+    if (!rid) return c->reddet(rid.hata_metni());
+    c->coz(*rid);
+  }
+
+  std::unique_ptr<Motor> motor_;
+  std::string kullanici_araci_;
 };
 
 }  // namespace

@@ -1,0 +1,351 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sodium.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "komut_yardimci.hpp"
+
+using namespace quorvin;
+using kabuk::Json;
+using test::komut;
+using Gonder = test::KomutOrtami::Gonder;
+
+namespace {
+
+struct GelenIstek {
+  std::string yontem, yol, govde;
+  std::map<std::string, std::string> basliklar;  // lower-case names
+};
+
+// A small HTTP/1.1 server on 127.0.0.1: one connection per request, answers built by a
+// handler, every request recorded.
+class TestSunucusu {
+ public:
+  using Isleyici = std::function<std::string(const GelenIstek&)>;
+
+  explicit TestSunucusu(Isleyici isleyici) : isleyici_(std::move(isleyici)) {
+    soket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int bir = 1;
+    ::setsockopt(soket_, SOL_SOCKET, SO_REUSEADDR, &bir, sizeof bir);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(soket_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(soket_, 16);
+    socklen_t n = sizeof a;
+    ::getsockname(soket_, reinterpret_cast<sockaddr*>(&a), &n);
+    port = ntohs(a.sin_port);
+    kabul_ = std::thread([this] { kabul_dongusu(); });
+  }
+  ~TestSunucusu() {
+    {
+      std::lock_guard k(kilit_);
+      bitiyor_ = true;
+    }
+    kosul_.notify_all();
+    ::shutdown(soket_, SHUT_RDWR);
+    ::close(soket_);
+    kabul_.join();
+    for (auto& t : baglantilar_) t.join();
+  }
+
+  std::vector<GelenIstek> gelenler() {
+    std::lock_guard k(kilit_);
+    return gelenler_;
+  }
+  // Holds an answer until the server is torn down (a peer that never answers).
+  void bekle() {
+    std::unique_lock k(kilit_);
+    kosul_.wait_for(k, std::chrono::seconds(10), [this] { return bitiyor_; });
+  }
+  std::string kok(const char* ana = "localhost") const { return std::string("http://") + ana + ":" + std::to_string(port); }
+
+  int port = 0;
+
+ private:
+  void kabul_dongusu() {
+    for (;;) {
+      int b = ::accept(soket_, nullptr, nullptr);
+      if (b < 0) return;
+      std::lock_guard k(kilit_);
+      if (bitiyor_) {
+        ::close(b);
+        return;
+      }
+      baglantilar_.emplace_back([this, b] { hizmet(b); });
+    }
+  }
+
+  void hizmet(int b) {
+    std::string veri;
+    char tampon[65536];
+    std::size_t son;
+    while ((son = veri.find("\r\n\r\n")) == std::string::npos) {
+      ssize_t n = ::recv(b, tampon, sizeof tampon, 0);
+      if (n <= 0) return (void)::close(b);
+      veri.append(tampon, static_cast<std::size_t>(n));
+    }
+    GelenIstek g;
+    std::string bas = veri.substr(0, son);
+    auto satir_sonu = bas.find("\r\n");
+    std::string ilk = bas.substr(0, satir_sonu);
+    g.yontem = ilk.substr(0, ilk.find(' '));
+    g.yol = ilk.substr(ilk.find(' ') + 1, ilk.rfind(' ') - ilk.find(' ') - 1);
+    for (std::size_t i = satir_sonu; i != std::string::npos && i < bas.size();) {
+      auto j = bas.find("\r\n", i + 2);
+      std::string s = bas.substr(i + 2, j == std::string::npos ? std::string::npos : j - i - 2);
+      auto iki = s.find(':');
+      if (iki != std::string::npos) {
+        std::string ad = s.substr(0, iki);
+        for (auto& c : ad) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        g.basliklar[ad] = s.substr(s.find_first_not_of(' ', iki + 1));
+      }
+      i = j;
+    }
+    g.govde = veri.substr(son + 4);
+    if (auto it = g.basliklar.find("content-length"); it != g.basliklar.end()) {
+      std::size_t uzunluk = std::stoul(it->second);
+      while (g.govde.size() < uzunluk) {
+        ssize_t n = ::recv(b, tampon, sizeof tampon, 0);
+        if (n <= 0) break;
+        g.govde.append(tampon, static_cast<std::size_t>(n));
+      }
+    }
+    {
+      std::lock_guard k(kilit_);
+      gelenler_.push_back(g);
+    }
+    std::string yanit = isleyici_(g);
+    for (std::size_t gonderilen = 0; gonderilen < yanit.size();) {
+      ssize_t n = ::send(b, yanit.data() + gonderilen, yanit.size() - gonderilen, MSG_NOSIGNAL);
+      if (n <= 0) break;
+      gonderilen += static_cast<std::size_t>(n);
+    }
+    ::close(b);
+  }
+
+  Isleyici isleyici_;
+  int soket_ = -1;
+  std::thread kabul_;
+  std::vector<std::thread> baglantilar_;
+  std::mutex kilit_;
+  std::condition_variable kosul_;
+  bool bitiyor_ = false;
+  std::vector<GelenIstek> gelenler_;
+};
+
+std::string yanit(int durum, const std::string& metin, const std::vector<std::string>& basliklar = {},
+                  const std::string& govde = "") {
+  std::string r = "HTTP/1.1 " + std::to_string(durum) + (metin.empty() ? "" : " " + metin) + "\r\n";
+  for (const auto& b : basliklar) r += b + "\r\n";
+  r += "Content-Length: " + std::to_string(govde.size()) + "\r\nConnection: close\r\n\r\n" + govde;
+  return r;
+}
+
+std::string yonlendir(int durum, const std::string& hedef) { return yanit(durum, "", {"Location: " + hedef}); }
+
+std::vector<std::string> http_islemleri() {
+  return {"http.fetch", "http.send", "http.read_body", "http.cancel", "http.cancel_body"};
+}
+
+std::string base64(const std::string& s) {
+  std::string r(sodium_base64_ENCODED_LEN(s.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+  sodium_bin2base64(r.data(), r.size(), reinterpret_cast<const unsigned char*>(s.data()), s.size(),
+                    sodium_base64_VARIANT_ORIGINAL);
+  r.pop_back();
+  return r;
+}
+
+std::string base64_coz(const std::string& s) {
+  std::string r(s.size(), '\0');
+  std::size_t n = 0;
+  sodium_base642bin(reinterpret_cast<unsigned char*>(r.data()), r.size(), s.data(), s.size(), nullptr, &n, nullptr,
+                    sodium_base64_VARIANT_ORIGINAL);
+  r.resize(n);
+  return r;
+}
+
+struct HttpOrtami {
+  std::unique_ptr<test::KomutOrtami> o;
+  explicit HttpOrtami(std::vector<kabuk::AdresKalibi> kapsam = {{"http://localhost:*"}}) {
+    std::vector<std::unique_ptr<kabuk::Eklenti>> e;
+    e.push_back(kabuk::eklentiler::http());
+    o = std::make_unique<test::KomutOrtami>(std::move(e), test::izinli_baglam(http_islemleri(), std::move(kapsam)));
+  }
+};
+
+struct Sonuc {
+  Json gonder;      // reply envelope of http.send (or of http.fetch when that failed)
+  std::string govde;
+  int parca = 0;
+};
+
+// The bridge's sequence: fetch, send, read the body to its end.
+Sonuc iste(const Gonder& g, Json istek) {
+  Sonuc s;
+  auto f = g(komut("http.fetch", std::move(istek)));
+  if (!f["ok"]) return s.gonder = f, s;
+  s.gonder = g(komut("http.send", {{"rid", f["deger"]}}));
+  if (!s.gonder["ok"]) return s;
+  for (;;) {
+    auto p = g(komut("http.read_body", {{"rid", s.gonder["deger"]["rid"]}}));
+    EXPECT_TRUE(p["ok"]) << p.dump();
+    if (!p["ok"]) break;
+    s.govde += base64_coz(p["deger"]["data"].get<std::string>());
+    ++s.parca;
+    if (p["deger"]["done"]) break;
+  }
+  return s;
+}
+
+using Basliklar = std::vector<std::pair<std::string, std::string>>;
+
+Json istek(const std::string& url, const Basliklar& basliklar = {}, const char* yontem = "GET", Json govde = nullptr) {
+  Json b = Json::array();
+  for (const auto& [ad, deger] : basliklar) b.push_back(Json::array({ad, deger}));
+  return Json{{"method", yontem}, {"url", url}, {"headers", std::move(b)}, {"body", std::move(govde)}};
+}
+
+TEST(HttpEklentisi, AnswersStatusTextHeadersAsSentFinalUrlAndTheWholeBody) {
+  std::string buyuk;
+  for (int i = 0; i < (1 << 20) + 17; ++i) buyuk.push_back(static_cast<char>(i * 7 % 256));
+  TestSunucusu sunucu([&](const GelenIstek& g) {
+    if (g.yol == "/buyuk") return yanit(200, "OK", {"Content-Type: application/octet-stream"}, buyuk);
+    if (g.yol == "/yok") return yanit(404, "Bulunamadi Ozel", {}, "{\"error\":\"yok\"}");
+    if (g.yol == "/bos") return yanit(204, "No Content");
+    if (g.yol == "/yaz") return yanit(201, "", {"X-Ozel-Baslik: a b", "Set-Cookie: x=1", "Set-Cookie: y=2"}, g.govde);
+    return yanit(500, "?");
+  });
+  HttpOrtami h;
+  h.o->calistir([&](const Gonder& g) {
+    auto s = iste(g, istek(sunucu.kok() + "/buyuk"));
+    ASSERT_TRUE(s.gonder["ok"]) << s.gonder.dump();
+    EXPECT_EQ(s.gonder["deger"]["status"], 200);
+    EXPECT_EQ(s.gonder["deger"]["statusText"], "OK");
+    EXPECT_EQ(s.gonder["deger"]["url"], sunucu.kok() + "/buyuk");
+    EXPECT_TRUE(s.govde == buyuk) << s.govde.size();
+
+    s = iste(g, istek(sunucu.kok() + "/yok"));
+    EXPECT_EQ(s.gonder["deger"]["status"], 404);
+    EXPECT_EQ(s.gonder["deger"]["statusText"], "Bulunamadi Ozel");
+    EXPECT_EQ(s.govde, "{\"error\":\"yok\"}");
+
+    s = iste(g, istek(sunucu.kok() + "/bos"));
+    EXPECT_EQ(s.gonder["deger"]["status"], 204);
+    EXPECT_EQ(s.govde, "");
+
+    s = iste(g, istek(sunucu.kok() + "/yaz", {{"Content-Type", "application/json"}, {"X-Istek", "1"}}, "post",
+                      base64("{\"a\":\"ç\"}")));
+    EXPECT_EQ(s.gonder["deger"]["status"], 201) << s.gonder.dump();
+    EXPECT_EQ(s.gonder["deger"]["statusText"], "Created");  // no reason phrase: the standard one
+    Json b = s.gonder["deger"]["headers"];
+    EXPECT_NE(std::find(b.begin(), b.end(), Json({"X-Ozel-Baslik", "a b"})), b.end()) << b.dump();
+    EXPECT_EQ(std::count_if(b.begin(), b.end(), [](const Json& x) { return x[0] == "Set-Cookie"; }), 2);
+    EXPECT_EQ(s.govde, "{\"a\":\"ç\"}");
+  });
+  auto gelen = sunucu.gelenler().back();
+  EXPECT_EQ(gelen.yontem, "POST");
+  EXPECT_EQ(gelen.basliklar["content-type"], "application/json");
+  EXPECT_EQ(gelen.basliklar["x-istek"], "1");
+}
+
+TEST(HttpEklentisi, RefusesAddressesOutsideTheScopeBeforeConnecting) {
+  TestSunucusu sunucu([](const GelenIstek&) { return yanit(200, "OK", {}, "x"); });
+  HttpOrtami h;
+  h.o->calistir([&](const Gonder& g) {
+    for (std::string url : {sunucu.kok("127.0.0.1") + "/api", "http://localhost:" + std::to_string(sunucu.port) + "@127.0.0.1:" +
+                                                                   std::to_string(sunucu.port) + "/",
+                            std::string("ftp://localhost/x"), std::string("https://localhost.evil.example/"),
+                            std::string("file:///etc/passwd"), std::string("localhost/a")}) {
+      auto y = g(komut("http.fetch", istek(url)));
+      EXPECT_FALSE(y["ok"]) << url;
+    }
+    auto y = g(komut("http.fetch", istek(sunucu.kok() + "/", {{"X-Kotu", "a\r\nEk: b"}})));
+    EXPECT_FALSE(y["ok"]);
+    y = g(komut("http.fetch", istek(sunucu.kok() + "/", {}, "GET X")));
+    EXPECT_FALSE(y["ok"]);
+  });
+  EXPECT_TRUE(sunucu.gelenler().empty());
+}
+
+TEST(HttpEklentisi, FollowsRedirectsWithinTheScopeHopByHop) {
+  TestSunucusu dis([](const GelenIstek&) { return yanit(200, "OK", {}, "dis"); });
+  TestSunucusu ikinci([](const GelenIstek&) { return yanit(200, "OK", {}, "ikinci"); });
+  std::string disari = dis.kok("127.0.0.1") + "/sizinti";  // not in the scope
+  std::string ikinci_koken = ikinci.kok() + "/hedef";        // in the scope, another origin
+  TestSunucusu sunucu([&](const GelenIstek& g) {
+    if (g.yol == "/ayni") return yonlendir(302, "/son");
+    if (g.yol == "/son") return yanit(200, "OK", {}, "son");
+    if (g.yol == "/capraz") return yonlendir(307, ikinci_koken);
+    if (g.yol == "/disari") return yonlendir(302, disari);
+    if (g.yol == "/dongu") return yonlendir(302, "/dongu");
+    if (g.yol == "/form") return yonlendir(303, "/son");
+    return yanit(404, "Not Found");
+  });
+  HttpOrtami h;
+  Basliklar yetki = {{"Authorization", "Bearer gizli"}};
+  h.o->calistir([&](const Gonder& g) {
+    auto s = iste(g, istek(sunucu.kok() + "/ayni", yetki));
+    EXPECT_EQ(s.govde, "son");
+    EXPECT_EQ(s.gonder["deger"]["url"], sunucu.kok() + "/son");
+
+    s = iste(g, istek(sunucu.kok() + "/capraz", yetki));
+    EXPECT_EQ(s.govde, "ikinci");
+
+    s = iste(g, istek(sunucu.kok() + "/disari", yetki));
+    EXPECT_FALSE(s.gonder["ok"]);
+    EXPECT_NE(s.gonder["hata"].get<std::string>().find("kapsam"), std::string::npos) << s.gonder.dump();
+
+    s = iste(g, istek(sunucu.kok() + "/dongu"));
+    EXPECT_FALSE(s.gonder["ok"]);
+    EXPECT_NE(s.gonder["hata"].get<std::string>().find("yonlendirme"), std::string::npos);
+
+    s = iste(g, istek(sunucu.kok() + "/form", {{"Content-Type", "text/plain"}}, "POST", base64("govde")));
+    EXPECT_EQ(s.govde, "son");
+  });
+  auto gelen = sunucu.gelenler();
+  EXPECT_EQ(gelen[1].basliklar["authorization"], "Bearer gizli");  // same origin keeps it
+  ASSERT_EQ(ikinci.gelenler().size(), 1u);
+  EXPECT_FALSE(ikinci.gelenler()[0].basliklar.contains("authorization"));
+  EXPECT_TRUE(dis.gelenler().empty());  // the outside host was never reached
+  EXPECT_EQ(std::count_if(gelen.begin(), gelen.end(), [](const GelenIstek& x) { return x.yol == "/dongu"; }), 11);
+  auto form = gelen.back();
+  EXPECT_EQ(form.yontem, "GET");
+  EXPECT_EQ(form.govde, "");
+  EXPECT_FALSE(form.basliklar.contains("content-type"));
+}
+
+TEST(HttpEklentisi, CancelRejectsTheWaitingCallAndForgetsTheRequest) {
+  TestSunucusu* sunucu_ptr = nullptr;
+  TestSunucusu sunucu([&](const GelenIstek&) {
+    sunucu_ptr->bekle();
+    return std::string();
+  });
+  sunucu_ptr = &sunucu;
+  HttpOrtami h;
+  h.o->calistir([&](const Gonder& g) {
+    auto rid = g(komut("http.fetch", istek(sunucu.kok() + "/asili")))["deger"];
+    auto* p = h.o->platform.pencere("main");
+    p->yanitlar.clear();
+    p->ipc(komut("http.send", {{"rid", rid}}).dump());
+    // Wait until the request reached the server, then cancel.
+    for (int i = 0; i < 200 && sunucu.gelenler().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    p->ipc(komut("http.cancel", {{"rid", rid}}).dump());
+    ASSERT_TRUE(h.o->platform.isle_kadar([&] { return p->yanitlar.size() == 2; }));
+    std::vector<Json> gelen;
+    for (const auto& y : p->yanitlar) gelen.push_back(Json::parse(y));
+    EXPECT_NE(std::find(gelen.begin(), gelen.end(), test::basari(nullptr)), gelen.end());   // the cancel
+    EXPECT_NE(std::find(gelen.begin(), gelen.end(), test::red("Request canceled")), gelen.end());  // the send
+    EXPECT_EQ(g(komut("http.send", {{"rid", rid}})), test::red("http.send: gecersiz istek kimligi"));
+  });
+}
+
+}  // namespace
