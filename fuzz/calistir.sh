@@ -1,19 +1,27 @@
 #!/bin/sh
-# Builds the price-answer fuzz target with clang's libFuzzer and sanitizers and runs it for
-# a bounded time over the kept corpus. SURE=seconds (default 20), CIKTI=build folder.
+# Builds the fuzz targets with clang's libFuzzer and sanitizers and runs each for a bounded
+# time over its kept corpus. SURE=seconds per target (default 20), CIKTI=build folder.
 # New inputs go to a scratch folder, so the kept corpus changes only by hand.
 set -eu
 KOK=$(cd "$(dirname "$0")/.." && pwd)
 SURE=${SURE:-20}
 CIKTI=${CIKTI:-$KOK/build-fuzz}
-mkdir -p "$CIKTI/yeni" "$CIKTI/bulgular"
+BAYRAKLAR="-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined"
 
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$KOK/src" \
-  "$KOK/fuzz/fiyat_yaniti.cpp" \
-  "$KOK/src/tepsi/fiyat_yaniti.cpp" "$KOK/src/tepsi/metinler.cpp" "$KOK/src/tepsi/metin_kodlama.cpp" \
-  -o "$CIKTI/fiyat_yaniti_fuzz"
+# calistir <target> <sources...>
+calistir() {
+  hedef=$1
+  shift
+  mkdir -p "$CIKTI/$hedef/yeni" "$CIKTI/$hedef/bulgular"
+  # shellcheck disable=SC2086
+  clang++ $BAYRAKLAR -I"$KOK/src" "$@" -o "$CIKTI/$hedef/$hedef" -lsodium
+  "$CIKTI/$hedef/$hedef" -max_total_time="$SURE" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=65536 -print_final_stats=1 -artifact_prefix="$CIKTI/$hedef/bulgular/" \
+    "$CIKTI/$hedef/yeni" "$KOK/fuzz/korpus/$hedef"
+}
 
-"$CIKTI/fiyat_yaniti_fuzz" -max_total_time="$SURE" -timeout=10 -rss_limit_mb=2048 \
-  -max_len=65536 -print_final_stats=1 -artifact_prefix="$CIKTI/bulgular/" \
-  "$CIKTI/yeni" "$KOK/fuzz/korpus/fiyat_yaniti"
+calistir fiyat_yaniti "$KOK/fuzz/fiyat_yaniti.cpp" \
+  "$KOK/src/tepsi/fiyat_yaniti.cpp" "$KOK/src/tepsi/metinler.cpp" "$KOK/src/tepsi/metin_kodlama.cpp"
+calistir guncelleme "$KOK/fuzz/guncelleme.cpp" \
+  "$KOK/src/kabuk/eklentiler/guncelleyici/imza.cpp" "$KOK/src/kabuk/eklentiler/guncelleyici/manifest.cpp" \
+  "$KOK/src/kabuk/izinler.cpp"
