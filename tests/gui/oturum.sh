@@ -9,8 +9,11 @@ if [ -z "${QUORVIN_OTURUM_ICINDE:-}" ]; then
 fi
 export NO_AT_BRIDGE=1 GTK_A11Y=none
 # The keyring starts unlocked with an empty password on this private bus.
+# It keeps its keyrings in a folder of its own, so every session starts from an empty store.
+ANAHTARLIK="$(mktemp -d)"
+trap 'rm -rf "$ANAHTARLIK"' EXIT
 if command -v gnome-keyring-daemon >/dev/null; then
-  eval "$(printf '\n' | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
+  eval "$(printf '\n' | HOME="$ANAHTARLIK" XDG_DATA_HOME="$ANAHTARLIK" gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
   export GNOME_KEYRING_CONTROL
 fi
 TEPSI_PROBU="$(cd "$(dirname "$0")/../../.." && pwd)/shared/tools/tray-probe"

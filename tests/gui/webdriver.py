@@ -77,7 +77,11 @@ class Oturum:
             if deger:
                 return deger
             if time.monotonic() > son:
-                raise AssertionError("zaman asimi: " + (aciklama or kaynak))
+                try:
+                    metin = self.betik("return location.href + ' | ' + document.body.innerText.slice(0, 400)")
+                except WebDriverHatasi as h:
+                    metin = str(h)
+                raise AssertionError("zaman asimi: %s (sayfa: %s)" % (aciklama or kaynak, metin))
             time.sleep(0.1)
 
     def eleman(self, css):
@@ -90,6 +94,16 @@ class Oturum:
     def yaz(self, css, metin):
         self.komut("POST", "/element/%s/value" % self.eleman(css), {"text": metin})
 
+    def ekran_goruntusu(self, ad):
+        """Saves the window's picture under $QUORVIN_EKRAN_DIZINI, when it is set."""
+        dizin = os.environ.get("QUORVIN_EKRAN_DIZINI")
+        if not dizin:
+            return
+        import base64
+        os.makedirs(dizin, exist_ok=True)
+        with open(os.path.join(dizin, ad), "wb") as f:
+            f.write(base64.b64decode(self.komut("GET", "/screenshot")))
+
     def kapat(self):
         try:
             self._istek("DELETE", "/session/%s" % self.kimlik)
@@ -100,3 +114,27 @@ class Oturum:
             self.surucu.wait(timeout=5)
         except subprocess.TimeoutExpired:
             self.surucu.kill()
+
+
+# Key codes of the WebDriver keyboard.
+KONTROL = "\ue009"
+ALT = "\ue00a"
+SHIFT = "\ue008"
+ENTER = "\ue007"
+ESC = "\ue00c"
+
+
+def tus_dizisi(*basilanlar):
+    """Holds the modifiers among `basilanlar` and presses the rest in turn."""
+    degistiriciler = [t for t in basilanlar if t in (KONTROL, ALT, SHIFT)]
+    digerleri = [t for t in basilanlar if t not in degistiriciler]
+    adimlar = [{"type": "keyDown", "value": d} for d in degistiriciler]
+    for t in digerleri:
+        adimlar += [{"type": "keyDown", "value": t}, {"type": "keyUp", "value": t}]
+    adimlar += [{"type": "keyUp", "value": d} for d in reversed(degistiriciler)]
+    return {"actions": [{"type": "key", "id": "klavye", "actions": adimlar}]}
+
+
+def tuslar(oturum, *basilanlar):
+    oturum.komut("POST", "/actions", tus_dizisi(*basilanlar))
+    oturum.komut("DELETE", "/actions")
