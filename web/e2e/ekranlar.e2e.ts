@@ -1,7 +1,7 @@
 import { mkdirSync } from "node:fs";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { girisYap, oturumluSayfaAc, sayfaAc, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
+import { ARAYUZ_URL, girisYap, oturumluSayfaAc, sayfaAc, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
 
 // Screenshots for a person to look at, outside the repository unless asked.
 const GORUNTU = process.env.QUORVIN_EKRAN_GORUNTU ?? "/tmp/quorvin-ekranlar";
@@ -20,6 +20,20 @@ afterEach(async () => {
 const bekleKonum = (hash: string) => sayfa.waitForFunction((h) => location.hash === h, hash);
 const goruntu = (ad: string) => sayfa.screenshot({ path: `${GORUNTU}/${ad}.png` });
 const grid = (ad: string | RegExp) => sayfa.getByRole("grid", { name: ad });
+
+/** Signs in on a page whose answers for `desen` are replaced by `govde` (a function of the URL). */
+async function yakalayarakAc(yol: string, desen: string, govde: (url: URL) => unknown): Promise<Page> {
+  const baglam = await tarayici.newContext({ viewport: { width: 1440, height: 900 }, locale: "tr-TR", timezoneId: "Europe/Istanbul" });
+  const p = await baglam.newPage();
+  await p.route(desen, (r) => {
+    const cors = { "Access-Control-Allow-Origin": "*", "Access-Control-Allow-Headers": "Authorization, Content-Type, Accept" };
+    if (r.request().method() === "OPTIONS") return r.fulfill({ status: 204, headers: cors });
+    return r.fulfill({ status: 200, headers: cors, contentType: "application/json", body: JSON.stringify(govde(new URL(r.request().url()))) });
+  });
+  await p.goto(ARAYUZ_URL + yol);
+  await girisYap(p);
+  return p;
+}
 
 describe("market overview", () => {
   test("shows the BIST grid with movers and opens a stock from the keyboard", async () => {
@@ -78,6 +92,14 @@ describe("market overview", () => {
     await servisSifirla();
     await sayfa.getByRole("button", { name: "Tekrar dene" }).click();
     await grid("BIST hisseleri").locator(".vt-satir").first().waitFor();
+  });
+
+  test("a tab without rows shows its empty state", async () => {
+    sayfa = await yakalayarakAc("#/piyasalar", "**/api/gold-forex", () => ({ usd_try: "32,1", updated: "dün" }));
+    await sayfa.getByRole("tab", { name: "Altın · Döviz" }).click();
+    await sayfa.getByText("Bu sekmede veri yok").waitFor();
+    expect(await sayfa.locator(".piy-sayi").textContent()).toBe("0 kayıt");
+    await goruntu("piyasalar-bos");
   });
 
   test("a search result opens the stock", async () => {
@@ -182,6 +204,38 @@ describe("stock screen", () => {
     sayfa = await oturumluSayfaAc(tarayici, "#/hisse/bist/THYAO");
     await sayfa.getByText("Fiyat geçmişi alınamadı").waitFor({ timeout: 30_000 });
     await sayfa.locator(".hs-hukum-metin").waitFor();
+  });
+});
+
+describe("stock chart answers", () => {
+  const grafik = () => sayfa.locator(".hs-grafik");
+
+  test("a close-only answer draws the line whatever was chosen and says why", async () => {
+    const gun = (i: number) => new Date(Date.UTC(2026, 0, 1 + i)).toISOString().slice(0, 10);
+    sayfa = await yakalayarakAc("#/hisse/bist/THYAO", "**/api/ohlc/**", (u) => ({
+      dates: Array.from({ length: 30 }, (_, i) => gun(i)),
+      close: Array.from({ length: 30 }, (_, i) => 100 + i),
+      line_only: true,
+      interval: u.searchParams.get("interval") === "1d" ? "1wk" : "1d",
+    }));
+    await expect.poll(() => grafik().getAttribute("data-bar-sayisi")).toBe("30");
+    expect(await grafik().getAttribute("data-etkin-mod")).toBe("cizgi");
+    expect(await sayfa.locator('[data-grafik-mod="heikin"]').isDisabled()).toBe(true);
+    expect(await sayfa.locator('[data-grafik-mod="mum"]').getAttribute("title")).toContain("sahte bir gün içi aralık");
+    expect(await sayfa.locator(".hs-grafik-not").textContent()).toBe(
+      "Bu kaynakta açılış/yüksek/düşük yok; kapanış çizgisi gösteriliyor. Sunucu Hafta genişliğinde bar döndürdü.",
+    );
+    // the readout reads the plain close of the last bar
+    await expect.poll(() => sayfa.locator(".hs-okuma").textContent()).toContain("K 129,00");
+    expect(await sayfa.locator(".hs-okuma b").first().textContent()).toBe("30.01.26");
+    await goruntu("hisse-cizgi");
+  });
+
+  test("an answer without bars says the source has no history", async () => {
+    sayfa = await yakalayarakAc("#/hisse/bist/THYAO", "**/api/ohlc/**", () => ({ error: "kaynakta yok", dates: [] }));
+    await sayfa.getByText("Bu sembol için fiyat geçmişi yok").waitFor();
+    expect(await grafik().getAttribute("data-bar-sayisi")).toBe("0");
+    expect(await sayfa.locator('[data-gosterge="bollinger"]').isDisabled()).toBe(true);
   });
 });
 
