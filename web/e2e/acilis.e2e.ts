@@ -210,3 +210,20 @@ describe("frame", () => {
     expect(await s.locator("b").count()).toBe(0);
   });
 });
+
+test("with reduced motion a grid's flash marker never shows; without it the flash plays", async () => {
+  const s = await ac();
+  const isaret = () =>
+    s.evaluate(() => {
+      const e = document.createElement("span");
+      e.className = "vt-flas vt-flas-pos";
+      document.body.append(e);
+      const st = getComputedStyle(e);
+      const sonuc = { animasyon: st.animationName, opaklik: st.opacity };
+      e.remove();
+      return sonuc;
+    });
+  expect((await isaret()).animasyon).toBe("vt-flas-cik");
+  await s.emulateMedia({ reducedMotion: "reduce" });
+  expect(await isaret()).toEqual({ animasyon: "none", opaklik: "0" });
+});
