@@ -255,3 +255,34 @@ TEST_F(LinuxKimlik, DizinOlusturulamaz) {
     EXPECT_TRUE(cikti.str().starts_with(ONEK + "dizin olusturulamadi: ")) << cikti.str();
     EXPECT_FALSE(fs::exists(kok / "applications"));
 }
+
+TEST_F(LinuxKimlik, XdgYollari) {
+    const char* eski_xdg = std::getenv("XDG_DATA_HOME");
+    const char* eski_ev = std::getenv("HOME");
+    std::string xdg_yedek = eski_xdg ? eski_xdg : "", ev_yedek = eski_ev ? eski_ev : "";
+
+    ::setenv("XDG_DATA_HOME", (kok / "xdg").c_str(), 1);
+    LinuxKimlikPlatformu p("com.quorvin.desktop");
+    std::ostringstream cikti;
+    bildirim_kimligi_kaydet(AYARLAR, p, cikti);
+    EXPECT_EQ(cikti.str(), "");
+    fs::path ikon = kok / "xdg/com.quorvin.desktop/bildirim-ikonu.png";
+    EXPECT_EQ(fs::file_size(ikon), BILDIRIM_IKONU.size());
+    std::string girdi = oku(kok / "xdg/applications/com.quorvin.desktop.desktop");
+    EXPECT_NE(girdi.find("\nIcon=" + ikon.string() + "\n"), std::string::npos);
+    EXPECT_NE(girdi.find("\nExec=\""), std::string::npos);  // the running test binary
+
+    ::setenv("XDG_DATA_HOME", "goreli/yol", 1);  // not absolute: ignored
+    ::setenv("HOME", (kok / "ev").c_str(), 1);
+    EXPECT_EQ(xdg_veri_dizini().yol, kok / "ev/.local/share");
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "", 1);
+    cikti.str("");
+    bildirim_kimligi_kaydet(AYARLAR, p, cikti);
+    EXPECT_EQ(cikti.str(), ONEK + "yerel veri dizini bulunamadi: HOME tanimli degil\n");
+
+    if (eski_xdg) ::setenv("XDG_DATA_HOME", xdg_yedek.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+    if (eski_ev) ::setenv("HOME", ev_yedek.c_str(), 1);
+    else ::unsetenv("HOME");
+}
