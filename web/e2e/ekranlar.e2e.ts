@@ -102,6 +102,36 @@ describe("market overview", () => {
     await goruntu("piyasalar-bos");
   });
 
+  test("a refetch whose price rose flashes that row green, a price that stays unreadable never", async () => {
+    const baglam = await tarayici.newContext({ viewport: { width: 1440, height: 900 }, locale: "tr-TR", timezoneId: "Europe/Istanbul" });
+    sayfa = await baglam.newPage();
+    // Monday 11:00 in Istanbul: the list refreshes every 60 s
+    await sayfa.clock.install({ time: new Date("2026-12-14T08:00:00Z") });
+    let cevap = 0;
+    await sayfa.route("**/api/market/bist", (r) => {
+      const cors = { "Access-Control-Allow-Origin": "*", "Access-Control-Allow-Headers": "Authorization, Content-Type, Accept" };
+      if (r.request().method() === "OPTIONS") return r.fulfill({ status: 204, headers: cors });
+      cevap++;
+      const liste = [
+        { symbol: "AAA", price: cevap > 1 ? 11 : 10, change: 1 },
+        { symbol: "BBB", price: "yok", change: -1 },
+        { symbol: "CCC", price: 5, change: 0 },
+      ];
+      return r.fulfill({ status: 200, headers: cors, contentType: "application/json", body: JSON.stringify(liste) });
+    });
+    await sayfa.goto(ARAYUZ_URL + "#/piyasalar");
+    await girisYap(sayfa);
+    const g = grid("BIST hisseleri");
+    await g.locator(".vt-satir").first().waitFor();
+    expect(await g.locator(".vt-flas").count()).toBe(0);
+    await sayfa.clock.runFor(61_000);
+    await expect.poll(() => cevap).toBeGreaterThan(1);
+    const ilk = g.locator(".vt-satir").first();
+    await expect.poll(() => ilk.locator(".vt-flas-pos").count()).toBe(2);
+    expect(await g.locator(".vt-flas-neg").count()).toBe(0);
+    expect(await g.locator(".vt-satir").nth(1).locator(".vt-flas").count()).toBe(0);
+  });
+
   test("a search result opens the stock", async () => {
     sayfa = await oturumluSayfaAc(tarayici, "#/piyasalar");
     const kutu = sayfa.locator(".piy-ara-giris");
