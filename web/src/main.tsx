@@ -5,6 +5,7 @@ import "./stil/ana.css";
 import "./stil/kit.css";
 import "./stil/kabuk.css";
 import { bridgeKur } from "./cekirdek/kopru";
+import { ceviri } from "./cekirdek/metin/ceviri";
 import { persistOptions, queryClient } from "./cekirdek/veri/onbellek";
 import { AcilisKapisi } from "./kabuk/acilis/AcilisKapisi";
 
@@ -21,7 +22,7 @@ const kok = createRoot(document.getElementById("root")!);
 if (kopruHatasi !== null) {
   kok.render(
     <div className="acilis" role="alert">
-      <div className="acilis-marka">QUORVIN</div>
+      <div className="acilis-marka">{ceviri("marka.ad")}</div>
       <div className="acilis-not">{kopruHatasi}</div>
     </div>,
   );
