@@ -1,4 +1,5 @@
 #include "platform/gtk/gtk_platform.hpp"
+#include "platform/gtk/web_bildirim.hpp"
 
 #include <gtk/gtk.h>
 #include <libsoup/soup.h>
@@ -88,6 +89,7 @@ class GtkPencere final : public kabuk::PlatformPencere {
     g_signal_connect(pencere_, "focus-out-event", G_CALLBACK(odak_gitti), this);
     g_signal_connect(gorunum_, "load-changed", G_CALLBACK(yukleme), this);
     g_signal_connect(gorunum_, "decide-policy", G_CALLBACK(politika), this);
+    web_bildirimlerini_bagla(gorunum_, platform_, web.koken);
 
     gtk_widget_show(GTK_WIDGET(gorunum_));
     webkit_web_view_load_uri(gorunum_, web.baslangic_url.c_str());
@@ -297,6 +299,7 @@ WebKitWebContext* GtkPlatform::web_baglami(const kabuk::WebAyari& web) {
   WebKitSecurityManager* guvenlik = webkit_web_context_get_security_manager(web_baglami_);
   webkit_security_manager_register_uri_scheme_as_secure(guvenlik, web.sema.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(guvenlik, web.sema.c_str());
+  web_bildirim_izni(web_baglami_, web.koken);
   auto* politika = new std::string(web.guvenlik_politikasi);
   webkit_web_context_register_uri_scheme(
       web_baglami_, web.sema.c_str(),
