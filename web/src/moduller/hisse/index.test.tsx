@@ -81,6 +81,17 @@ describe("stock screen selection", () => {
     expect(document.querySelector(".hs-dugme")).toBeNull();
   });
 
+  it("shows a crypto stock as live, other exchanges 15 minutes late in the badge and the footer", () => {
+    ikiPanel("/hisse/crypto/btcusdt", "/hisse/us/AAPL", "/hisse");
+    const sol = screen.getByTestId("sol");
+    const sag = screen.getByTestId("sag");
+    expect(sol.querySelector(".tazelik")?.textContent).toBe("CRYPTO · Canlı");
+    expect(sol.querySelector(".hs-dip")?.textContent).not.toContain("gecikmeli");
+    expect(sag.querySelector(".tazelik")?.textContent).toBe("US · 15 dk gecikmeli");
+    expect(sag.querySelector(".hs-dip")?.textContent).toMatch(/ US fiyatları 15 dk gecikmelidir\.$/);
+    expect(sag.querySelector(".hs-para")?.textContent).toBe("$");
+  });
+
   it("disables the watch toggle without a session", () => {
     ikiPanel("/hisse/bist/THYAO", "/hisse", "/hisse");
     const dugme = screen.getByTestId("sol").querySelector<HTMLButtonElement>(".hs-dugme")!;
