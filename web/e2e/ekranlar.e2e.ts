@@ -353,6 +353,14 @@ describe("watch list", () => {
     await g().locator(".vt-satir").first().waitFor();
   });
 
+  test("an expired session on the watch list signs the user out", async () => {
+    sayfa = await oturumluSayfaAc(tarayici, "#/piyasalar");
+    await grid("BIST hisseleri").locator(".vt-satir").first().waitFor();
+    await servisAyarla({ token_suresi_doldu: true });
+    await sayfa.evaluate(() => { location.hash = "#/watchlist"; });
+    await sayfa.locator("#giris-kullanici").waitFor({ timeout: 30_000 });
+  });
+
   test("an emptied list shows its empty state and leads to the markets", async () => {
     sayfa = await sayfaAc(tarayici, "#/watchlist");
     await girisYap(sayfa, "yonetici", "yonetici123");
