@@ -296,6 +296,10 @@ Sonuc<bool> GtkPlatform::tek_ornek(const std::string& kimlik,
 WebKitWebContext* GtkPlatform::web_baglami(const kabuk::WebAyari& web) {
   if (web_baglami_) return web_baglami_;
   web_baglami_ = webkit_web_context_new();
+  // The interface is Turkish whatever the process locale; a "C" locale would otherwise reach
+  // the page as an invalid language tag.
+  const char* diller[] = {"tr-TR", "tr", nullptr};
+  webkit_web_context_set_preferred_languages(web_baglami_, diller);
   WebKitSecurityManager* guvenlik = webkit_web_context_get_security_manager(web_baglami_);
   webkit_security_manager_register_uri_scheme_as_secure(guvenlik, web.sema.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(guvenlik, web.sema.c_str());
