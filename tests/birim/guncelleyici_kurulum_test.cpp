@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -129,26 +128,4 @@ TEST(GuncellemeIndirme, ManifestVeBaglantiHatasi) {
 
     m = manifest_indir("http://ornek.test/desktop/latest.json");
     EXPECT_EQ(m.hata, "guncelleme adresi izinli degil: http://ornek.test/desktop/latest.json");
-}
-
-TEST_F(GuncellemeKurulumu, YenidenBaslatma) {
-    fs::path calismaz = dizin / "calismaz";
-    std::ofstream(calismaz) << yeni_program;
-    fs::permissions(calismaz, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(yeniden_baslat(calismaz, {"quorvin"}),
-              "yeniden baslatilamadi: " + calismaz.string() + " calistirilabilir degil");
-    EXPECT_TRUE(yeniden_baslat(dizin / "yok", {}).starts_with("yeniden baslatilamadi: "));
-    EXPECT_TRUE(yeniden_baslat(dizin, {}).starts_with("yeniden baslatilamadi: "));
-
-    // The same path, replaced on disk, starts the new program.
-    std::ofstream(hedef, std::ios::trunc) << yeni_program;
-    pid_t cocuk = ::fork();
-    if (cocuk == 0) {
-        yeniden_baslat(hedef, {"quorvin", "--yeniden"});
-        ::_exit(99);
-    }
-    int durum = 0;
-    ::waitpid(cocuk, &durum, 0);
-    ASSERT_TRUE(WIFEXITED(durum));
-    EXPECT_EQ(WEXITSTATUS(durum), 42);
 }

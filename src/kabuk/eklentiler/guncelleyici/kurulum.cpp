@@ -84,17 +84,4 @@ std::optional<std::string> yurutulebilir_degistir(const fs::path& yeni, const fs
     return std::nullopt;
 }
 
-std::string yeniden_baslat(const fs::path& yol, const std::vector<std::string>& argumanlar) {
-    struct stat bilgi{};
-    if (::stat(yol.c_str(), &bilgi) != 0) return "yeniden baslatilamadi: " + sistem_hatasi();
-    if (!S_ISREG(bilgi.st_mode) || ::access(yol.c_str(), X_OK) != 0)
-        return "yeniden baslatilamadi: " + yol.string() + " calistirilabilir degil";
-    std::vector<char*> argv;
-    for (const std::string& a : argumanlar) argv.push_back(const_cast<char*>(a.c_str()));
-    if (argv.empty()) argv.push_back(const_cast<char*>(yol.c_str()));
-    argv.push_back(nullptr);
-    ::execv(yol.c_str(), argv.data());
-    return "yeniden baslatilamadi: " + sistem_hatasi();
-}
-
 }  // namespace quorvin::kabuk::guncelleyici

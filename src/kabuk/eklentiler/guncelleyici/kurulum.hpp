@@ -1,11 +1,10 @@
 #pragma once
-// Installing a downloaded update over the running executable, and the restart.
+// Installing a downloaded update over the running executable.
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "kabuk/eklentiler/guncelleyici/indirme.hpp"
 #include "kabuk/eklentiler/guncelleyici/manifest.hpp"
@@ -24,10 +23,5 @@ std::optional<std::string> guncellemeyi_kur(const Guncelleme& guncelleme,
 // Marks `yeni` executable and renames it over `hedef`; both must be in one folder.
 std::optional<std::string> yurutulebilir_degistir(const std::filesystem::path& yeni,
                                                   const std::filesystem::path& hedef);
-
-// Replaces the process with `yol` started with `argumanlar` (argv[0] included). Returns
-// only when that is impossible, with the reason; the running program then carries on.
-std::string yeniden_baslat(const std::filesystem::path& yol,
-                           const std::vector<std::string>& argumanlar);
 
 }  // namespace quorvin::kabuk::guncelleyici
