@@ -157,9 +157,11 @@ Kabuk::Kabuk(Baglam baglam, Platform& platform)
     : baglam_(std::move(baglam)),
       platform_(platform),
       calisma_(std::make_unique<Calisma>([&platform](Calisma::Is is) { platform.ana_isle(std::move(is)); },
-                                         std::max(2u, std::min(8u, std::thread::hardware_concurrency())))) {}
+                                         std::max(2u, std::min(8u, std::thread::hardware_concurrency())))),
+      tepsiler_(std::make_unique<TepsiKaydi>(platform)) {}
 
 Kabuk::~Kabuk() {
+  tepsiler_->kapat();  // tasks waiting on the main thread let go
   calisma_->durdur();
   pencereler_.clear();
 }

@@ -12,6 +12,7 @@
 #include "kabuk/baglam.hpp"
 #include "kabuk/calisma.hpp"
 #include "kabuk/platform.hpp"
+#include "kabuk/tepsi.hpp"
 #include "kabuk/tipler.hpp"
 
 namespace quorvin::kabuk {
@@ -110,6 +111,8 @@ class Uygulama {
   virtual Platform& platform() = 0;
   // The desktop's secret store; null when the backend has none.
   GizliDepo* gizli_depo() { return platform().gizli_depo(); }
+  // The tray registry: icons by id and the application-wide menu listener.
+  virtual TepsiKaydi& tepsiler() = 0;
 };
 
 // What a plug-in may do while the shell is built.
@@ -190,6 +193,7 @@ class Kabuk final : public Uygulama {
   Sonuc<std::string> yapilandirma_dizini() override;
   Eklenti* eklenti(std::string_view ad) override;
   Platform& platform() override { return platform_; }
+  TepsiKaydi& tepsiler() override { return *tepsiler_; }
 
   // The script-to-native router, public for the tests of its rules.
   void ipc_isle(Pencere& p, const std::string& kaynak, bool ana_cerceve, const std::string& govde,
@@ -208,6 +212,7 @@ class Kabuk final : public Uygulama {
   Baglam baglam_;
   Platform& platform_;
   std::unique_ptr<Calisma> calisma_;
+  std::unique_ptr<TepsiKaydi> tepsiler_;
   std::vector<std::unique_ptr<Eklenti>> eklentiler_;
   KurulumKancasi kurulum_;
   PencereOlayIsleyici pencere_olayi_;

@@ -7,6 +7,7 @@
 
 #include "kabuk/baglam.hpp"
 #include "kabuk/gizli_depo.hpp"
+#include "kabuk/tepsi_platform.hpp"
 #include "kabuk/tipler.hpp"
 
 namespace quorvin::kabuk {
@@ -116,6 +117,11 @@ class Platform {
   }
   // Replaces the process with a fresh start of the same executable; returns only on failure.
   virtual Hata yeniden_baslat() { return std::string("yeniden baslatma desteklenmiyor"); }
+  // A tray icon with its menu, shown at once; `dinleyici` outlives it.
+  virtual Sonuc<std::unique_ptr<PlatformTepsi>> tepsi_olustur(const TepsiAyari& ayar, TepsiDinleyici& dinleyici) {
+    (void)ayar, (void)dinleyici;
+    return Sonuc<std::unique_ptr<PlatformTepsi>>::hata("bu masaustunde tepsi desteklenmiyor");
+  }
 };
 
 }  // namespace quorvin::kabuk

@@ -6,9 +6,15 @@
 #include <exception>
 #include <optional>
 
+#include <iostream>
+
+#include "baglam/ayarlar.hpp"
 #include "kabuk/eklentiler/eklentiler.hpp"
+#include "kimlik/kimlik.hpp"
+#include "kimlik/linux_platformu.hpp"
 #include "lib/komutlar.hpp"
 #include "lib/pencere.hpp"
+#include "tepsi/tepsi_kabuk.hpp"
 
 namespace quorvin::lib {
 
@@ -56,17 +62,36 @@ std::optional<kabuk::Baglam> baglam_olustur(const std::function<kabuk::Baglam()>
 
 }  // namespace
 
-kabuk::Hata kurulum_kancasi(kabuk::Uygulama&) { return {}; }
+kabuk::Hata kurulum_kancasi(kabuk::Uygulama& u) {
+  const kabuk::Kimlik& k = u.baglam().kimlik;
+  // The local data folder is the shell's; the rest is the freedesktop registration.
+  kimlik::LinuxKimlikPlatformu::Ayarlar ayarlar;
+  ayarlar.veri_dizini = [&u]() -> kimlik::KimlikPlatformu::Dizin {
+    auto d = u.yerel_veri_dizini();
+    if (!d) return {std::nullopt, d.hata_metni()};
+    return {std::filesystem::path(*d), {}};
+  };
+  if (auto taban = u.platform().dizin(kabuk::DizinTuru::YerelVeri))
+    ayarlar.uygulamalar_dizini = std::filesystem::path(*taban) / "applications";
+  kimlik::LinuxKimlikPlatformu platform(k.tanimlayici, std::move(ayarlar));
+  kimlik::bildirim_kimligi_kaydet({k.tanimlayici, k.urun_adi}, platform, std::cerr);
+
+  tepsi::TepsiBaglantilari b;
+  b.pencereyi_goster = pencereyi_goster;
+  b.cikis = cikis_adimi;
+  b.koken = baglam::ayar::kApiKoku;
+  if (kabuk::Hata h = tepsi::tepsi_kur(u, std::move(b))) return "tepsi kurulamadi: " + *h;
+  return {};
+}
 
 int run(kabuk::Platform& platform, const CalistirmaAyari& ayar) {
   auto baglam = baglam_olustur(ayar.baglam_kurucu);
   if (!baglam) return 101;
 
-  if (baglam->kimlik.tanimlayici.empty()) {
-    std::fprintf(stderr, "[kimlik] identifier bos — AppUserModelID atamasi atlandi\n");
-  } else if (kabuk::Hata h = platform.uygulama_kimligi_ata(baglam->kimlik.tanimlayici)) {
-    std::fprintf(stderr, "[kimlik] AppUserModelID atanamadi: %s\n", h->c_str());
-  }
+  kimlik::aumid_ata(baglam->kimlik.tanimlayici, [&platform](const std::string& kimlik) -> std::int32_t {
+    // A failure has no status code of its own here: report E_FAIL.
+    return platform.uygulama_kimligi_ata(kimlik) ? static_cast<std::int32_t>(0x80004005u) : 0;
+  }, std::cerr);
 
   namespace ek = kabuk::eklentiler;
   kabuk::KabukKurucu kurucu;

@@ -12,6 +12,7 @@
 
 #include "kabuk/platform.hpp"
 #include "platform/sahte/sahte_gizli_depo.hpp"
+#include "platform/sahte/sahte_tepsi.hpp"
 
 namespace quorvin::platform::sahte {
 
@@ -76,6 +77,11 @@ class SahtePlatform final : public kabuk::Platform {
   Hata adres_ac(const std::string& url) override { return kaydet(acilan_adresler, url); }
   Hata klasorde_goster(const std::string& yol) override { return kaydet(gosterilen_dosyalar, yol); }
   Hata yeniden_baslat() override { return kaydet(yeniden_baslatmalar, "yeniden"); }
+  kabuk::Sonuc<std::unique_ptr<kabuk::PlatformTepsi>> tepsi_olustur(const kabuk::TepsiAyari& ayar,
+                                                                     kabuk::TepsiDinleyici& d) override {
+    return tepsiler.olustur(ayar, d);
+  }
+  SahteTepsiler tepsiler;  // tray icons built, with clicks to inject
 
   // Runs queued main-thread work until `kosul` holds or the time is up; true if it held.
   bool isle_kadar(const std::function<bool()>& kosul, std::chrono::milliseconds sure = std::chrono::seconds(5));
