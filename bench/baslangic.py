@@ -47,6 +47,25 @@ def boyandi_mi(ekran, p):
     return any(veri[i:i + 3] != ilk for i in range(0, len(veri) - 4, adim))
 
 
+def giris_formu_mu(p):
+    """True once the sign-in form's accent-coloured button is painted (a block of #C9A84C)."""
+    try:
+        g = p.get_geometry()
+        # The form stands in the middle of the window.
+        goruntu = p.get_image(g.width // 2 - 250, g.height // 2 - 200, 500, 400, X.ZPixmap, 0xFFFFFFFF)
+    except Exception:
+        return False
+    veri = goruntu.data
+    say = 0
+    for i in range(0, len(veri) - 4, 4 * 3):
+        b, gr, r = veri[i], veri[i + 1], veri[i + 2]
+        if abs(r - 0xC9) < 8 and abs(gr - 0xA8) < 8 and abs(b - 0x4C) < 8:
+            say += 1
+            if say > 1000:
+                return True
+    return False
+
+
 def agac_bellegi(pid):
     """Peak resident memory (VmHWM) of the process and its descendants, in KiB."""
     toplam = 0
@@ -65,37 +84,45 @@ def agac_bellegi(pid):
     return toplam
 
 
-def olc(komut):
+def olc(komut, giris=False):
     profil = tempfile.mkdtemp(prefix="quorvin-bench-")
     ortam = dict(os.environ, HOME=profil, XDG_CONFIG_HOME=profil + "/c", XDG_DATA_HOME=profil + "/d",
                  XDG_CACHE_HOME=profil + "/k")
     ekran = display.Display()
     bas = time.monotonic()
     s = subprocess.Popen(komut, env=ortam, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    sure = None
+    sure = giris_suresi = None
+    p = None
     while time.monotonic() - bas < 30:
         p = pencere_bul(ekran, "Quorvin")
         if p is not None and boyandi_mi(ekran, p):
             sure = time.monotonic() - bas
             break
         time.sleep(0.005)
+    while giris and p is not None and time.monotonic() - bas < 30:
+        if giris_formu_mu(p):
+            giris_suresi = time.monotonic() - bas
+            break
+        time.sleep(0.01)
     time.sleep(3)
     bellek = agac_bellegi(s.pid)
     s.terminate()
     s.wait()
     ekran.close()
     subprocess.run(["rm", "-rf", profil])
-    return sure, bellek
+    return (sure, giris_suresi) if giris else sure, bellek
 
 
 def main():
     program, ciplak = [], []
     for _ in range(TUR):
-        program.append(olc([PROGRAM]))
+        program.append(olc([PROGRAM], giris=True))
         ciplak.append(olc([CIPLAK, SAYFA]))
-    ps = statistics.median(s for s, _ in program)
+    ps = statistics.median(s[0] for s, _ in program)
+    gs = statistics.median(s[1] for s, _ in program)
     cs = statistics.median(s for s, _ in ciplak)
     pb = statistics.median(b for _, b in program)
+    print("program baslangicindan giris formunun boyanmasina: medyan %.0f ms" % (gs * 1000))
     cb = statistics.median(b for _, b in ciplak)
     print("ilk boyama (soguk baslangic), medyan %d tur: program %.0f ms, ciplak WebKitGTK penceresi %.0f ms, oran %.2f"
           % (TUR, ps * 1000, cs * 1000, ps / cs))

@@ -52,7 +52,12 @@ class Arayuz(unittest.TestCase):
                 " return e.innerText.indexOf('THYAO') >= 0; })", sure=15, aciklama="arama sonucu")
         tuslar(o, ENTER)
         o.bekle("return location.hash === '#/hisse/bist/THYAO'", aciklama="hisse rotasi")
-        o.bekle("return !!document.querySelector('canvas')", sure=20, aciklama="grafik cizildi")
+        # Candles drawn: the chart's main canvas holds more than one colour.
+        o.bekle("""var c = document.querySelector('canvas');
+                   if (!c || c.width < 400) return false;
+                   var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+                   for (var i = 4; i < d.length; i += 4 * 7) if (d[i] !== d[0] || d[i + 1] !== d[1]) return true;
+                   return false;""", sure=30, aciklama="grafik cizildi")
         o.ekran_goruntusu("gercek-pencere-iki-panel.png")
 
 
