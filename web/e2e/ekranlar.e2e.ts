@@ -20,6 +20,8 @@ afterEach(async () => {
 const bekleKonum = (hash: string) => sayfa.waitForFunction((h) => location.hash === h, hash);
 const goruntu = (ad: string) => sayfa.screenshot({ path: `${GORUNTU}/${ad}.png` });
 const grid = (ad: string | RegExp) => sayfa.getByRole("grid", { name: ad });
+/** Polls long enough for a first load on a busy machine. */
+const sure = <T,>(f: () => T | Promise<T>) => expect.poll(f, { timeout: 15_000 });
 
 /** Signs in on a page whose answers for `desen` are replaced by `govde` (a function of the URL). */
 async function yakalayarakAc(yol: string, desen: string, govde: (url: URL) => unknown): Promise<Page> {
@@ -40,7 +42,7 @@ describe("market overview", () => {
     sayfa = await oturumluSayfaAc(tarayici, "#/piyasalar");
     const g = grid("BIST hisseleri");
     await g.locator(".vt-satir").first().waitFor();
-    await expect.poll(() => sayfa.locator(".piy-sayi").textContent()).toMatch(/^\d+ kayıt · satıra tıklayın: detay$/);
+    await sure(() => sayfa.locator(".piy-sayi").textContent()).toMatch(/^\d+ kayıt · satıra tıklayın: detay$/);
     expect(await sayfa.locator(".piy-mv-grup").count()).toBe(2);
     expect(await sayfa.locator(".tazelik").first().textContent()).toBe("BIST · 15 dk gecikmeli");
     await goruntu("piyasalar");
@@ -54,11 +56,11 @@ describe("market overview", () => {
     expect(await secili.getAttribute("aria-rowindex")).toBe("2");
     await sayfa.keyboard.press("End");
     const toplam = Number(await g.getAttribute("aria-rowcount"));
-    await expect.poll(() => secili.getAttribute("aria-rowindex")).toBe(String(toplam));
+    await sure(() => secili.getAttribute("aria-rowindex")).toBe(String(toplam));
     await sayfa.keyboard.press("PageDown");
     expect(await secili.getAttribute("aria-rowindex")).toBe(String(toplam));
     await sayfa.keyboard.press("Home");
-    await expect.poll(() => secili.getAttribute("aria-rowindex")).toBe("1");
+    await sure(() => secili.getAttribute("aria-rowindex")).toBe("1");
     await sayfa.keyboard.press("ArrowDown");
     const ikinci = await sembol(1);
     await sayfa.keyboard.press("Enter");
@@ -125,9 +127,9 @@ describe("market overview", () => {
     await g.locator(".vt-satir").first().waitFor();
     expect(await g.locator(".vt-flas").count()).toBe(0);
     await sayfa.clock.runFor(61_000);
-    await expect.poll(() => cevap).toBeGreaterThan(1);
+    await sure(() => cevap).toBeGreaterThan(1);
     const ilk = g.locator(".vt-satir").first();
-    await expect.poll(() => ilk.locator(".vt-flas-pos").count()).toBe(2);
+    await sure(() => ilk.locator(".vt-flas-pos").count()).toBe(2);
     expect(await g.locator(".vt-flas-neg").count()).toBe(0);
     expect(await g.locator(".vt-satir").nth(1).locator(".vt-flas").count()).toBe(0);
   });
@@ -152,7 +154,7 @@ describe("stock screen", () => {
     sayfa = await oturumluSayfaAc(tarayici, "#/hisse/BIST/thyao");
     await sayfa.locator(".hs-sembol", { hasText: "THYAO" }).waitFor();
     await expect.poll(barSayisi, { timeout: 20_000 }).toBeGreaterThan(15);
-    await expect.poll(() => sayfa.locator(".hs-unvan").textContent()).not.toBe("Yükleniyor…");
+    await sure(() => sayfa.locator(".hs-unvan").textContent()).not.toBe("Yükleniyor…");
     expect(await sayfa.locator(".hs-ust .tazelik").textContent()).toBe("BIST · 15 dk gecikmeli");
     expect(await sayfa.locator(".hs-dip").textContent()).toMatch(/BIST fiyatları 15 dk gecikmelidir\.$/);
     await sayfa.locator(".hs-hukum-metin").waitFor();
@@ -160,7 +162,7 @@ describe("stock screen", () => {
     const sonGun = await sayfa.locator(".hs-okuma b").first().textContent();
     const tuval = (await sayfa.locator(".hs-tuval").boundingBox())!;
     await sayfa.mouse.move(tuval.x + 120, tuval.y + 100);
-    await expect.poll(() => sayfa.locator(".hs-okuma b").first().textContent()).not.toBe(sonGun);
+    await sure(() => sayfa.locator(".hs-okuma b").first().textContent()).not.toBe(sonGun);
     await goruntu("hisse");
   });
 
@@ -174,38 +176,38 @@ describe("stock screen", () => {
     expect(await sayfa.locator('[data-genislik="1wk"]').isDisabled()).toBe(true);
 
     await sayfa.locator('[data-periyot="6A"]').click();
-    await expect.poll(async () => (await barSayisi()) > 34).toBe(true);
+    await sure(async () => (await barSayisi()) > 34).toBe(true);
     await gosterge("macd").click();
     await gosterge("rsi").click();
     await gosterge("bollinger").click();
-    await expect.poll(() => grafik().getAttribute("class")).toContain("hs-grafik-panel-2");
+    await sure(() => grafik().getAttribute("class")).toContain("hs-grafik-panel-2");
     expect((await grafik().boundingBox())!.height).toBe(480);
     expect(await sayfa.locator(".hs-okuma").textContent()).toContain("SİN");
     await goruntu("hisse-gostergeler");
 
     await sayfa.locator('[data-genislik="1wk"]').click();
-    await expect.poll(() => grafik().getAttribute("data-etkin-genislik")).toBe("1wk");
-    await expect.poll(barSayisi).toBeLessThan(34);
-    await expect.poll(() => gosterge("macd").getAttribute("aria-pressed")).toBe("false");
+    await sure(() => grafik().getAttribute("data-etkin-genislik")).toBe("1wk");
+    await sure(barSayisi).toBeLessThan(34);
+    await sure(() => gosterge("macd").getAttribute("aria-pressed")).toBe("false");
     expect(await gosterge("macd").isDisabled()).toBe(true);
-    await expect.poll(() => grafik().getAttribute("class")).toMatch(/hs-grafik-panel-1\b/);
+    await sure(() => grafik().getAttribute("class")).toMatch(/hs-grafik-panel-1\b/);
 
     await sayfa.locator('[data-periyot="1A"]').click();
-    await expect.poll(() => grafik().getAttribute("data-etkin-genislik")).toBe("1d");
+    await sure(() => grafik().getAttribute("data-etkin-genislik")).toBe("1d");
     await sayfa.locator('[data-periyot="3A"]').click();
-    await expect.poll(() => grafik().getAttribute("data-etkin-genislik")).toBe("1wk");
+    await sure(() => grafik().getAttribute("data-etkin-genislik")).toBe("1wk");
   });
 
   test("the watch toggle adds and removes the stock", async () => {
     sayfa = await oturumluSayfaAc(tarayici, "#/hisse/bist/EREGL");
     const dugme = sayfa.locator(".hs-dugme");
-    await expect.poll(() => dugme.textContent()).toBe("İzlemeye al");
-    await expect.poll(() => dugme.isEnabled()).toBe(true);
+    await sure(() => dugme.textContent()).toBe("İzlemeye al");
+    await sure(() => dugme.isEnabled()).toBe(true);
     await dugme.click();
-    await expect.poll(() => dugme.textContent()).toBe("İzlemede");
+    await sure(() => dugme.textContent()).toBe("İzlemede");
     expect(await dugme.getAttribute("aria-pressed")).toBe("true");
     await dugme.click();
-    await expect.poll(() => dugme.textContent()).toBe("İzlemeye al");
+    await sure(() => dugme.textContent()).toBe("İzlemeye al");
   });
 
   test("an empty route asks for a symbol and the search picks one without moving the route", async () => {
@@ -248,7 +250,7 @@ describe("stock chart answers", () => {
       line_only: true,
       interval: u.searchParams.get("interval") === "1d" ? "1wk" : "1d",
     }));
-    await expect.poll(() => grafik().getAttribute("data-bar-sayisi")).toBe("30");
+    await sure(() => grafik().getAttribute("data-bar-sayisi")).toBe("30");
     expect(await grafik().getAttribute("data-etkin-mod")).toBe("cizgi");
     expect(await sayfa.locator('[data-grafik-mod="heikin"]').isDisabled()).toBe(true);
     expect(await sayfa.locator('[data-grafik-mod="mum"]').getAttribute("title")).toContain("sahte bir gün içi aralık");
@@ -256,7 +258,7 @@ describe("stock chart answers", () => {
       "Bu kaynakta açılış/yüksek/düşük yok; kapanış çizgisi gösteriliyor. Sunucu Hafta genişliğinde bar döndürdü.",
     );
     // the readout reads the plain close of the last bar
-    await expect.poll(() => sayfa.locator(".hs-okuma").textContent()).toContain("K 129,00");
+    await sure(() => sayfa.locator(".hs-okuma").textContent()).toContain("K 129,00");
     expect(await sayfa.locator(".hs-okuma b").first().textContent()).toBe("30.01.26");
     await goruntu("hisse-cizgi");
   });
@@ -276,8 +278,8 @@ describe("watch list", () => {
   test("lists the entries with prices, sorts in three clicks and opens a row", async () => {
     sayfa = await oturumluSayfaAc(tarayici, "#/watchlist");
     await g().locator(".vt-satir").first().waitFor();
-    await expect.poll(() => sayfa.locator(".izl-arac-sag .izl-bilgi").first().textContent()).toBe("9 sembol · 2 borsa");
-    await expect.poll(() => sayfa.locator(".izl-ozet").textContent()).toMatch(/↑ \d+ yükselen/);
+    await sure(() => sayfa.locator(".izl-arac-sag .izl-bilgi").first().textContent()).toBe("9 sembol · 2 borsa");
+    await sure(() => sayfa.locator(".izl-ozet").textContent()).toMatch(/↑ \d+ yükselen/);
     await sayfa.getByText(/güncellendi$/).waitFor();
     await goruntu("watchlist");
     const hizmetSirasi = await semboller();
@@ -317,7 +319,7 @@ describe("watch list", () => {
     await kutu.fill("FROTO");
     await sayfa.locator(".izl-oneri-satir", { hasText: "FROTO" }).first().waitFor();
     await kutu.press("Enter");
-    await expect.poll(semboller).toContain("FROTO");
+    await sure(semboller).toContain("FROTO");
 
     await g().getByRole("button", { name: "FROTO listeden kaldır" }).click();
     const onay = sayfa.getByRole("alertdialog", { name: "Kaldırma onayı" });
@@ -327,7 +329,7 @@ describe("watch list", () => {
     expect(await semboller()).toContain("FROTO");
     await g().getByRole("button", { name: "FROTO listeden kaldır" }).click();
     await sayfa.getByRole("button", { name: "Kaldır", exact: true }).click();
-    await expect.poll(semboller).not.toContain("FROTO");
+    await sure(semboller).not.toContain("FROTO");
     await onay.waitFor({ state: "detached" });
   });
 
@@ -336,7 +338,7 @@ describe("watch list", () => {
     sayfa = await oturumluSayfaAc(tarayici, "#/watchlist");
     const uyari = sayfa.locator(".izl-uyari");
     await uyari.waitFor({ timeout: 30_000 });
-    await expect.poll(() => uyari.textContent()).toContain("BIST, US fiyatları alınamadı.");
+    await sure(() => uyari.textContent()).toContain("BIST, US fiyatları alınamadı.");
     expect(await semboller()).toHaveLength(9);
     await goruntu("watchlist-fiyat-hatasi");
     await servisSifirla();
