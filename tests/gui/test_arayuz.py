@@ -9,21 +9,19 @@ from webdriver import ENTER, KONTROL, Oturum, tuslar
 class Arayuz(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        # Cleanups run even when the set-up fails half-way.
         cls.servis = OrnekServis()
+        cls.addClassCleanup(cls.servis.durdur)
         cls.profil = Profil()
+        cls.addClassCleanup(cls.profil.sil)
         cls.oturum = Oturum(cls.profil)
+        cls.addClassCleanup(cls.oturum.kapat)
         o = cls.oturum
         o.bekle("return !!document.querySelector('#giris-kullanici')", aciklama="giris formu")
         o.yaz("#giris-kullanici", "demo")
         o.yaz("#giris-sifre", "demo123")
         o.tikla(".giris-dugme")
         o.bekle("return !!document.querySelector('.ca')", sure=20, aciklama="cerceve")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.oturum.kapat()
-        cls.servis.durdur()
-        cls.profil.sil()
 
     def test_1_sign_in_keeps_the_token_out_of_the_page_storage(self):
         o = self.oturum

@@ -10,13 +10,10 @@ class UctanUca(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.profil = Profil()
+        cls.addClassCleanup(cls.profil.sil)
         cls.oturum = Oturum(cls.profil)
+        cls.addClassCleanup(cls.oturum.kapat)
         cls.oturum.bekle("return document.readyState === 'complete'")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.oturum.kapat()
-        cls.profil.sil()
 
     def getir(self, yol):
         return self.oturum.async_betik(

@@ -39,7 +39,12 @@ class Oturum:
                 time.sleep(0.1)
         yetenekler = {"capabilities": {"alwaysMatch": {
             "webkitgtk:browserOptions": {"binary": os.path.abspath(program), "args": ["--automation", *argumanlar]}}}}
-        cevap = self._istek("POST", "/session", yetenekler)
+        try:
+            cevap = self._istek("POST", "/session", yetenekler)
+        except Exception:
+            self.surucu.kill()
+            self.surucu.wait()
+            raise
         self.kimlik = cevap["sessionId"]
 
     def _istek(self, yontem, yol, govde=None):
