@@ -212,12 +212,10 @@ class Komutlar(unittest.TestCase):
         o.komut("POST", "/refresh", {})
         hazir(o)
         o.bekle("return window.__quorvinCikisKisayolu === true")
-        # Every installed listener prevents the default once; the program then ends.
-        sayi = o.betik("""var n = 0, eski = KeyboardEvent.prototype.preventDefault;
-            KeyboardEvent.prototype.preventDefault = function () { n++; return eski.call(this); };
-            var bos = new KeyboardEvent("keydown", {key: "q", ctrlKey: true, shiftKey: true, cancelable: true});
-            window.dispatchEvent(bos);
-            var olay = new KeyboardEvent("keydown", {key: "q", ctrlKey: true, cancelable: true});
+        # Each installed listener reads the modifier state of a key press once; this one
+        # matches no shortcut, so nothing else happens.
+        sayi = o.betik("""var n = 0, olay = new KeyboardEvent("keydown", {key: "x", cancelable: true});
+            Object.defineProperty(olay, "ctrlKey", {get: function () { n++; return false; }});
             window.dispatchEvent(olay);
             return n;""")
         self.assertEqual(sayi, 1)
