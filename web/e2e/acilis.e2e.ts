@@ -122,9 +122,15 @@ describe("frame", () => {
     expect(await s.locator(".k-nav-aktif").textContent()).toBe("Piyasalar");
     const haberStili = () => s.locator('link[rel="stylesheet"][href*="/haberler-"]').count();
     expect(await haberStili()).toBe(0);
+    await s.route(/\/assets\/haberler-[^/]+\.js$/, async (r) => {
+      await new Promise((coz) => setTimeout(coz, 400));
+      await r.continue();
+    });
     await s.getByRole("button", { name: "Haberler" }).click();
+    // The skeleton stands in while the module's code loads.
+    await s.locator('section[aria-label="Sol panel — Haberler"] .iskelet').waitFor();
     expect(await s.evaluate(() => location.hash)).toBe("#/haberler");
-    await s.locator(".mod-haberler, .ca-govde > :not(.iskelet)").first().waitFor();
+    await s.locator('link[rel="stylesheet"][href*="/haberler-"]').waitFor({ state: "attached" });
     expect(await haberStili()).toBe(1);
     expect(await s.locator('.k-nav[aria-current="page"]').textContent()).toBe("Haberler");
   });
