@@ -95,6 +95,11 @@ Hata TepsiKaydi::ana_islet(std::function<Hata()> is) {
   return bekleme->sonuc;
 }
 
+bool TepsiKaydi::kapaniyor() const {
+  std::lock_guard k(ortak_->kilit);
+  return ortak_->kapandi;
+}
+
 void TepsiKaydi::kapat() {
   std::lock_guard k(ortak_->kilit);
   ortak_->kapandi = true;

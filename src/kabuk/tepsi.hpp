@@ -54,6 +54,7 @@ class TepsiKaydi {
   Hata ana_islet(std::function<Hata()> is);
   // The shell is closing: waiting callers are released.
   void kapat();
+  bool kapaniyor() const;
 
  private:
   friend class Tepsi;

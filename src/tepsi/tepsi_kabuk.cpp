@@ -61,7 +61,10 @@ void cevrim(const std::shared_ptr<Dongu>& d) {
     DonguAdimi adim = fiyat_dongusu_adimi(std::move(d->durum), d->getir());
     d->durum = std::move(adim.durum);
     for (const std::string& satir : adim.hata_satirlari) satir_yaz(satir);
-    if (auto hata = tepsi_menusu_guncelle(d->u, d->durum)) satir_yaz(menu_guncellenemedi_satiri(*hata));
+    if (auto hata = tepsi_menusu_guncelle(d->u, d->durum)) {
+        if (d->u.tepsiler().kapaniyor()) return;  // the process is ending
+        satir_yaz(menu_guncellenemedi_satiri(*hata));
+    }
     d->u.calisma().zamanla(d->b->bekleme, [d] { cevrim(d); });
 }
 
