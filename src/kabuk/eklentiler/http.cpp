@@ -5,6 +5,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <condition_variable>
 #include <deque>
@@ -22,6 +23,10 @@ constexpr int kVarsayilanYonlendirme = 10;
 constexpr std::size_t kParcaSiniri = 4u << 20;      // largest chunk handed to the page at once
 constexpr std::size_t kDuraklatmaSiniri = 8u << 20;  // unread bytes that pause the transfer
 constexpr std::size_t kAcikIstekSiniri = 256;
+// A waiting read is answered once this much has arrived, or when the first unread byte is
+// this old: fewer, larger chunks without holding a slow stream back.
+constexpr std::size_t kHemenVer = 256u << 10;
+constexpr std::chrono::milliseconds kBirikmeSuresi{3};
 
 using Baslik = std::pair<std::string, std::string>;
 
@@ -121,6 +126,7 @@ struct Istek {
   bool basliklar_tamam = false;
   bool yonlendiriliyor = false;
   std::string tampon;
+  std::chrono::steady_clock::time_point ilk_veri;  // when the oldest unread byte arrived
   bool aktarim_bitti = false;
   bool duraklatildi = false;
   std::optional<std::string> hata;
@@ -250,8 +256,9 @@ class Motor {
       i->duraklatildi = true;
       return CURL_WRITEFUNC_PAUSE;
     }
+    if (i->tampon.empty()) i->ilk_veri = std::chrono::steady_clock::now();
     i->tampon.append(veri, boyut * adet);
-    if (i->okuma_bekleyen) {
+    if (i->okuma_bekleyen && i->tampon.size() >= kHemenVer) {
       auto c = std::exchange(i->okuma_bekleyen, nullptr);
       m->parca_ver(m->aktarimlar_.at(i), c);
     }
@@ -270,6 +277,7 @@ class Motor {
     std::size_t n = std::min(i->tampon.size(), kParcaSiniri);
     std::string parca = i->tampon.substr(0, n);
     i->tampon.erase(0, n);
+    if (!i->tampon.empty()) i->ilk_veri = std::chrono::steady_clock::now();
     bool bitti = i->aktarim_bitti && i->tampon.empty();
     if (i->duraklatildi && i->tampon.size() < kDuraklatmaSiniri) {
       i->duraklatildi = false;
@@ -315,7 +323,7 @@ class Motor {
         auto it = aktarimlar_.find(ham);
         if (it != aktarimlar_.end()) bitti(it->second, msj->data.result);
       }
-      curl_multi_poll(coklu_, nullptr, 0, 1000, nullptr);
+      curl_multi_poll(coklu_, nullptr, 0, bekleyenleri_ver() ? static_cast<int>(kBirikmeSuresi.count()) : 1000, nullptr);
     }
     for (auto& [_, i] : aktarimlar_) aktarim_temizle(*i);
     aktarimlar_.clear();
@@ -324,6 +332,19 @@ class Motor {
       std::lock_guard k(kilit_);
       coklu_ = nullptr;
     }
+  }
+
+  // Answers the reads whose data has waited long enough; true while some still wait.
+  bool bekleyenleri_ver() {
+    auto simdi = std::chrono::steady_clock::now();
+    bool kalan = false;
+    std::lock_guard k(kilit_);
+    for (auto& [_, i] : aktarimlar_) {
+      if (!i->okuma_bekleyen || i->tampon.empty()) continue;
+      if (simdi - i->ilk_veri >= kBirikmeSuresi) parca_ver(i, std::exchange(i->okuma_bekleyen, nullptr));
+      else kalan = true;
+    }
+    return kalan;
   }
 
   void baslat(const std::shared_ptr<Istek>& i) {
