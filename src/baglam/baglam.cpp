@@ -112,6 +112,7 @@ kabuk::Baglam baglam_olustur() {
   b.guvenlik_politikasi = guvenlik_politikasi(ayar::kApiKoku, ayar::kAkisKoku);
   b.izinler = izin_tablosu(ayar::kApiKoku);
   b.guncelleyici = {{koken(ayar::kApiKoku) + "/desktop/latest.json"}, ayar::kGuncellemeAnahtari, "passive"};
+  b.servis_koku = koken(ayar::kApiKoku);
   b.paket = {"../dist",
              "http://localhost:1420/",
              {"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png", "icons/icon.icns", "icons/icon.ico"},

@@ -59,6 +59,7 @@ struct Baglam {
   std::string guvenlik_politikasi;  // content-security policy of every HTML page
   IzinTablosu izinler;
   GuncelleyiciAyari guncelleyici;
+  std::string servis_koku;  // origin of the maker's web service (the tray's price fetch)
   PaketAyari paket;
   VarlikTablosu varliklar;
 };

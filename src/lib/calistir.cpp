@@ -8,7 +8,6 @@
 
 #include <iostream>
 
-#include "baglam/ayarlar.hpp"
 #include "kabuk/eklentiler/eklentiler.hpp"
 #include "kimlik/kimlik.hpp"
 #include "kimlik/linux_platformu.hpp"
@@ -79,7 +78,7 @@ kabuk::Hata kurulum_kancasi(kabuk::Uygulama& u) {
   tepsi::TepsiBaglantilari b;
   b.pencereyi_goster = pencereyi_goster;
   b.cikis = cikis_adimi;
-  b.koken = baglam::ayar::kApiKoku;
+  b.koken = u.baglam().servis_koku;
   if (kabuk::Hata h = tepsi::tepsi_kur(u, std::move(b))) return "tepsi kurulamadi: " + *h;
   return {};
 }

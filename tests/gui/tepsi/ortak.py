@@ -1,0 +1,124 @@
+"""Helpers of the tray and update tests: the test build, the sample service, the tray probe and
+the stand-in notification server."""
+import json
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from ornek_servis import OrnekServis  # noqa: E402
+from program import PROGRAM  # noqa: E402
+
+KOK = os.path.dirname(os.path.abspath(__file__))
+DEPO = os.path.abspath(os.path.join(KOK, "../../.."))
+TEST_PROGRAMI = os.path.join(os.path.dirname(PROGRAM), "quorvin_guncelleme_testi")
+IMZACI = os.path.join(os.path.dirname(PROGRAM), "quorvin_imzaci")
+GIZLI_ANAHTAR = os.path.join(os.path.dirname(PROGRAM), "tepsi-anahtar", "gizli.anahtar")
+PROB = os.path.abspath(os.path.join(DEPO, "..", "shared", "tools", "tray-probe", "read_tray.py"))
+SERVIS_PORTU = 8797  # the service origin the test build is made with
+
+
+def program_kopyala(profil):
+    """A private copy of the test build: an update replaces the file it runs from."""
+    dizin = profil.yol("uygulama")
+    os.makedirs(dizin, exist_ok=True)
+    hedef = os.path.join(dizin, "quorvin")
+    shutil.copy2(TEST_PROGRAMI, hedef)
+    return hedef
+
+
+def imzala(dosya, icerik=None):
+    """Signs `dosya` (or, for a tampered package, the other file `icerik`) into dosya.minisig."""
+    subprocess.run([IMZACI, "imzala", GIZLI_ANAHTAR, dosya] + ([icerik] if icerik else []), check=True)
+    return dosya + ".minisig"
+
+
+class Servis(OrnekServis):
+    """The sample service on the test build's port, with its run-time switches."""
+
+    def __init__(self, ortam=None):
+        with socket.socket() as s:
+            if s.connect_ex(("127.0.0.1", SERVIS_PORTU)) == 0:
+                raise AssertionError("port %d kullanimda; ornek servis baslatilamaz" % SERVIS_PORTU)
+        super().__init__(port=SERVIS_PORTU, ortam=ortam)
+
+    def ayarla(self, **degerler):
+        istek = urllib.request.Request(self.adres + "/__test/ayar", data=json.dumps(degerler).encode(),
+                                       method="POST", headers={"Content-Type": "application/json"})
+        urllib.request.urlopen(istek, timeout=5).read()
+
+
+def tepsi_oku(bekle=15):
+    c = subprocess.run(["/usr/bin/python3", PROB, "--id", "quorvin-tepsi", "--source", "watcher", "--compact",
+                        "--wait", str(bekle)], capture_output=True, text=True, timeout=bekle + 15)
+    if c.returncode != 0:
+        raise AssertionError("tepsi okunamadi (%d): %s" % (c.returncode, c.stderr))
+    return json.loads(c.stdout)
+
+
+def tepsi_bekle(kosul, sure=20.0, aciklama="tepsi"):
+    son = time.monotonic() + sure
+    tepsi = None
+    while time.monotonic() < son:
+        tepsi = tepsi_oku()
+        if kosul(tepsi):
+            return tepsi
+        time.sleep(0.2)
+    raise AssertionError("zaman asimi: %s (%s)" % (aciklama, json.dumps(tepsi, ensure_ascii=False)[:2000]))
+
+
+def girdi(tepsi, onek):
+    for g in tepsi["menu"]:
+        if g["label"].startswith(onek):
+            return g
+    raise AssertionError("menude yok: " + onek)
+
+
+def tikla(tepsi, onek):
+    g = girdi(tepsi, onek)
+    c = subprocess.run(["/usr/bin/python3", PROB, "--id", "quorvin-tepsi", "--source", "watcher", "--compact",
+                        "--click-id", str(g["id"]), "--settle", "0.3"], capture_output=True, text=True, timeout=30)
+    if c.returncode != 0:
+        raise AssertionError("tiklanamadi (%d): %s" % (c.returncode, c.stderr))
+    return json.loads(c.stdout)
+
+
+class BildirimServisi:
+    """The stand-in notification server on the private session bus."""
+
+    def __init__(self):
+        self.dizin = tempfile.mkdtemp(prefix="bildirim-")
+        self.kayit = os.path.join(self.dizin, "kayit.jsonl")
+        hazir = os.path.join(self.dizin, "hazir")
+        self.surec = subprocess.Popen(["/usr/bin/python3", os.path.join(KOK, "bildirim_servisi.py"),
+                                       "--kayit", self.kayit, "--hazir", hazir])
+        son = time.monotonic() + 10
+        while not os.path.exists(hazir):
+            if self.surec.poll() is not None or time.monotonic() > son:
+                raise AssertionError("bildirim servisi baslamadi")
+            time.sleep(0.05)
+
+    def bildirimler(self):
+        if not os.path.exists(self.kayit):
+            return []
+        with open(self.kayit) as f:
+            return [json.loads(s) for s in f if s.strip()]
+
+    def bekle(self, adet, sure=20.0):
+        son = time.monotonic() + sure
+        while time.monotonic() < son:
+            b = self.bildirimler()
+            if len(b) >= adet:
+                return b
+            time.sleep(0.1)
+        raise AssertionError("bildirim gelmedi: %s" % self.bildirimler())
+
+    def durdur(self):
+        self.surec.terminate()
+        self.surec.wait(timeout=10)
+        shutil.rmtree(self.dizin, ignore_errors=True)

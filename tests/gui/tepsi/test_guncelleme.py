@@ -1,0 +1,122 @@
+"""A full update in the real program: check, download with progress, signature, replace and
+restart into the new version; and a tampered package refused with the program unchanged."""
+import os
+import signal
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ortak import Servis, imzala, program_kopyala  # noqa: E402
+from program import Profil  # noqa: E402
+from webdriver import Oturum  # noqa: E402
+
+# The "new version": a script that notes where it runs and stays alive for a while.
+YENI_SURUM = b"""#!/bin/sh
+echo "$$ $*" > "$HOME/yeni-surum-calisti"
+exec sleep 60
+"""
+
+GUNCELLE = """
+const bitti = arguments[arguments.length - 1];
+const q = window.__QUORVIN__;
+const olaylar = [];
+q.invoke("updater.check").then(function (g) {
+  if (!g) return bitti({ guncelleme: null });
+  const id = q.geriCagirim(function (o) { olaylar.push(o); });
+  return q.invoke("updater.download_and_install", { rid: g.rid, onEvent: id }).then(
+    function () { bitti({ guncelleme: g, olaylar: olaylar }); },
+    function (e) { bitti({ guncelleme: g, olaylar: olaylar, hata: String(e) }); });
+}, function (e) { bitti({ hata: String(e) }); });
+"""
+
+
+def pid_bul(yol):
+    for ad in os.listdir("/proc"):
+        if not ad.isdigit():
+            continue
+        try:
+            if os.readlink("/proc/%s/exe" % ad) == yol:
+                return int(ad)
+        except OSError:
+            pass
+    return None
+
+
+class Guncelleme(unittest.TestCase):
+    def setUp(self):
+        self.profil = Profil()
+        self.program = program_kopyala(self.profil)
+        with open(self.program, "rb") as f:
+            self.eski = f.read()
+        self.paket = self.profil.yol("quorvin-0.2.4.bin")
+        with open(self.paket, "wb") as f:
+            f.write(YENI_SURUM)
+        self.temizlik = [self.profil.sil]
+
+    def tearDown(self):
+        for t in reversed(self.temizlik):
+            t()
+
+    def baslat(self, imza):
+        servis = Servis({"ORNEK_GUNCELLEME_PAKETI": self.paket, "ORNEK_GUNCELLEME_IMZASI": imza,
+                         "ORNEK_GUNCELLEME_SURUMU": "0.2.4"})
+        self.temizlik.append(servis.durdur)
+        oturum = Oturum(self.profil, program=self.program)
+        self.temizlik.append(oturum.kapat)
+        oturum.bekle("return document.readyState === 'complete' && !!window.__QUORVIN__")
+        return oturum
+
+    def test_check_download_verify_replace_and_restart_into_the_new_version(self):
+        oturum = self.baslat(imzala(self.paket))
+        pid = pid_bul(self.program)
+        self.assertIsNotNone(pid)
+        sonuc = oturum.async_betik(GUNCELLE)
+        self.assertNotIn("hata", sonuc)
+        g = sonuc["guncelleme"]
+        self.assertEqual((g["version"], g["currentVersion"]), ("0.2.4", "0.2.3"))
+
+        olaylar = sonuc["olaylar"]
+        self.assertEqual(olaylar[0], {"event": "Started", "data": {"contentLength": len(YENI_SURUM)}})
+        self.assertEqual(olaylar[-1], {"event": "Finished"})
+        self.assertEqual(sum(o["data"]["chunkLength"] for o in olaylar[1:-1]), len(YENI_SURUM))
+        with open(self.program, "rb") as f:
+            self.assertEqual(f.read(), YENI_SURUM)
+        self.assertTrue(os.access(self.program, os.X_OK))
+        self.assertEqual(sorted(os.listdir(os.path.dirname(self.program))), ["quorvin"])
+
+        # The restart replaces the running process with the new file, same process id.
+        self.temizlik.append(lambda: os.kill(pid, signal.SIGKILL) if os.path.exists("/proc/%d" % pid) else None)
+        oturum.betik("setTimeout(function () { window.__QUORVIN__.invoke('process.restart'); }, 10); return true;")
+        isaret = self.profil.yol("yeni-surum-calisti")
+        son = time.monotonic() + 15
+        while not os.path.exists(isaret) and time.monotonic() < son:
+            time.sleep(0.05)
+        with open(isaret) as f:
+            self.assertEqual(int(f.read().split()[0]), pid)
+
+    def test_a_tampered_package_is_refused_and_the_program_stays(self):
+        baska = self.profil.yol("baska.bin")
+        with open(baska, "wb") as f:
+            f.write(YENI_SURUM + b"# degistirildi\n")
+        oturum = self.baslat(self._sahte_imza(baska))
+        sonuc = oturum.async_betik(GUNCELLE)
+        self.assertEqual(sonuc["guncelleme"]["version"], "0.2.4")
+        self.assertIn("imza", sonuc["hata"])
+        with open(self.program, "rb") as f:
+            self.assertEqual(f.read(), self.eski)
+        self.assertEqual(sorted(os.listdir(os.path.dirname(self.program))), ["quorvin"])
+        # Still running and answering.
+        self.assertEqual(oturum.betik("return 1 + 1"), 2)
+
+    def _sahte_imza(self, icerik):
+        """A valid signature of other bytes, served as the package's signature."""
+        kopya = self.profil.yol("imza", os.path.basename(self.paket))
+        os.makedirs(os.path.dirname(kopya))
+        with open(kopya, "wb") as f:
+            f.write(b"")
+        return imzala(kopya, icerik)
+
+
+if __name__ == "__main__":
+    unittest.main()
