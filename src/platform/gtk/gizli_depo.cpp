@@ -32,6 +32,15 @@ GizliHata hata_cevir(GError* e) {
   return h;
 }
 
+// The item went away between finding and using it (another call deleted it meanwhile).
+bool kayboldu(const GError* e) {
+  return e && e->domain == G_DBUS_ERROR &&
+         (e->code == G_DBUS_ERROR_UNKNOWN_OBJECT || e->code == G_DBUS_ERROR_UNKNOWN_INTERFACE ||
+          e->code == G_DBUS_ERROR_UNKNOWN_METHOD);
+}
+
+constexpr int kDeneme = 3;
+
 GHashTable* oznitelikler(const std::string& servis, const std::string& ad) {
   GHashTable* t = g_hash_table_new(g_str_hash, g_str_equal);
   g_hash_table_insert(t, const_cast<char*>("service"), const_cast<char*>(servis.c_str()));
@@ -42,6 +51,14 @@ GHashTable* oznitelikler(const std::string& servis, const std::string& ad) {
 class SecretDeposu final : public kabuk::GizliDepo {
  public:
   std::variant<std::string, GizliHata> oku(const std::string& servis, const std::string& ad) override {
+    for (int deneme = 1;; ++deneme) {
+      bool tekrar = false;
+      auto sonuc = bir_kez_oku(servis, ad, deneme < kDeneme ? &tekrar : nullptr);
+      if (!tekrar) return sonuc;
+    }
+  }
+
+  std::variant<std::string, GizliHata> bir_kez_oku(const std::string& servis, const std::string& ad, bool* tekrar) {
     GError* e = nullptr;
     GHashTable* oz = oznitelikler(servis, ad);
     auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS);
@@ -63,6 +80,7 @@ class SecretDeposu final : public kabuk::GizliDepo {
       SecretValue* deger = secret_retrievable_retrieve_secret_sync(SECRET_RETRIEVABLE(ogeler->data), nullptr, &e2);
       if (e2) {
         if (deger) secret_value_unref(deger);
+        if (tekrar && kayboldu(e2)) *tekrar = true;
         sonuc = hata_cevir(e2);
       } else if (!deger) {
         sonuc = GizliHata{GizliHataTuru::Erisilemez, "kayit kilitli", {}, 0, {}};
@@ -95,9 +113,14 @@ class SecretDeposu final : public kabuk::GizliDepo {
 
   std::optional<GizliHata> sil(const std::string& servis, const std::string& ad) override {
     GError* e = nullptr;
-    GHashTable* oz = oznitelikler(servis, ad);
-    gboolean silindi = secret_password_clearv_sync(sema(), oz, nullptr, &e);
-    g_hash_table_unref(oz);
+    gboolean silindi = FALSE;
+    for (int deneme = 1; deneme <= kDeneme; ++deneme) {
+      if (e) g_clear_error(&e);
+      GHashTable* oz = oznitelikler(servis, ad);
+      silindi = secret_password_clearv_sync(sema(), oz, nullptr, &e);
+      g_hash_table_unref(oz);
+      if (!kayboldu(e)) break;
+    }
     if (e) return hata_cevir(e);
     if (!silindi) return GizliHata{GizliHataTuru::KayitYok, {}, {}, 0, {}};
     return std::nullopt;

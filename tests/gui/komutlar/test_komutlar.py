@@ -6,6 +6,7 @@ import os
 import threading
 import time
 import unittest
+import urllib.request
 
 from Xlib import X, XK
 from Xlib.ext import xtest
@@ -64,6 +65,11 @@ def json_oku(yol):
         return json.load(f)
 
 
+def metin_oku(yol):
+    with open(yol) as f:
+        return f.read()
+
+
 def cagir(oturum, komut, argumanlar=None):
     return oturum.async_betik(CAGIR, komut, argumanlar or {})
 
@@ -103,6 +109,10 @@ class Komutlar(unittest.TestCase):
 
     def test_the_token_lives_in_the_secret_store_and_survives_a_restart(self):
         token = "tkn-%d-gizli" % time.monotonic_ns()
+        # A session the sample service knows, so the interface's own start does not sign it out.
+        istek = urllib.request.Request(self.servis.adres + "/__test/oturum", data=json.dumps({"token": token}).encode(),
+                                       headers={"Content-Type": "application/json"}, method="POST")
+        urllib.request.urlopen(istek, timeout=5).read()
         o = self.ac()
         self.assertEqual(cagir(o, "token_sil"), {"ok": True, "deger": None})
         self.assertEqual(cagir(o, "token_sil"), {"ok": True, "deger": None})  # nothing stored: still fine
@@ -206,6 +216,42 @@ class Komutlar(unittest.TestCase):
         self.assertEqual(len(kenarda), 1)
         with open(kenarda[0]) as f:
             self.assertEqual(f.read(), '{"calisma_alani": {"bolun')
+
+    def test_outward_links_open_in_the_desktop_handler(self):
+        # A stand-in default handler for web and mail addresses that records what it gets.
+        kayit = self.profil.yol("acilan.txt")
+        betik = self.profil.yol("kayit.sh")
+        with open(betik, "w") as f:
+            f.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % kayit)
+        os.chmod(betik, 0o755)
+        os.makedirs(self.profil.yol("data", "applications"), exist_ok=True)
+        with open(self.profil.yol("data", "applications", "quorvin-kayit.desktop"), "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nName=Kayit\nExec=%s %%u\n"
+                    "MimeType=x-scheme-handler/https;x-scheme-handler/mailto;\n" % betik)
+        os.makedirs(self.profil.yol("config"), exist_ok=True)
+        with open(self.profil.yol("config", "mimeapps.list"), "w") as f:
+            f.write("[Default Applications]\nx-scheme-handler/https=quorvin-kayit.desktop\n"
+                    "x-scheme-handler/mailto=quorvin-kayit.desktop\n")
+        o = self.ac()
+        tikla = """var a = document.createElement("a");
+            a.href = arguments[0]; a.target = arguments[1]; a.textContent = "bag";
+            document.body.appendChild(a);
+            var olay = new MouseEvent("click", {bubbles: true, cancelable: true, button: 0,
+                                                 ctrlKey: arguments[2], altKey: arguments[3]});
+            var gitti = a.dispatchEvent(olay);
+            a.remove();
+            return !gitti;"""
+        self.assertTrue(o.betik(tikla, "https://example.com/kilavuz?a=1&b=2", "_blank", False, False))
+        self.assertTrue(o.betik(tikla, "mailto:destek@example.com", "", True, False))
+        self.assertFalse(o.betik(tikla, "https://example.com/alt", "_blank", False, True))  # Alt: not taken
+        self.assertFalse(o.betik(tikla, "#yerel", "", False, False))  # an ordinary in-page link
+        son = time.monotonic() + 10
+        while time.monotonic() < son:
+            if os.path.exists(kayit) and len(metin_oku(kayit).splitlines()) >= 2:
+                break
+            time.sleep(0.1)
+        self.assertEqual(sorted(metin_oku(kayit).splitlines()),
+                         ["https://example.com/kilavuz?a=1&b=2", "mailto:destek@example.com"])
 
     def test_a_reload_installs_exactly_one_exit_listener(self):
         o = self.ac()
