@@ -348,4 +348,48 @@ TEST(HttpEklentisi, CancelRejectsTheWaitingCallAndForgetsTheRequest) {
   });
 }
 
+TEST(HttpEklentisi, AnUnreadBodyPausesTheTransferAndResumesAsThePageReads) {
+  std::string buyuk(20u << 20, '\0');
+  for (std::size_t i = 0; i < buyuk.size(); ++i) buyuk[i] = static_cast<char>((i * 31) >> 3);
+  TestSunucusu sunucu([&](const GelenIstek&) { return yanit(200, "OK", {}, buyuk); });
+  HttpOrtami h;
+  h.o->calistir([&](const Gonder& g) {
+    auto rid = g(komut("http.fetch", istek(sunucu.kok() + "/buyuk")))["deger"];
+    auto cevap = g(komut("http.send", {{"rid", rid}}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the buffer fills up meanwhile
+    std::string govde;
+    for (;;) {
+      auto p = g(komut("http.read_body", {{"rid", cevap["deger"]["rid"]}}));
+      ASSERT_TRUE(p["ok"]) << p.dump().substr(0, 200);
+      govde += base64_coz(p["deger"]["data"].get<std::string>());
+      if (p["deger"]["done"]) break;
+    }
+    EXPECT_EQ(govde.size(), buyuk.size());
+    EXPECT_TRUE(govde == buyuk);
+  });
+}
+
+TEST(HttpEklentisi, ABodyCutShortIsAnErrorNeverAShortSuccess) {
+  TestSunucusu sunucu([&](const GelenIstek&) {
+    // Headers and a first part, then the connection closes.
+    return std::string("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\nilk-parca");
+  });
+  HttpOrtami h;
+  h.o->calistir([&](const Gonder& g) {
+    auto rid = g(komut("http.fetch", istek(sunucu.kok() + "/yarim")))["deger"];
+    auto govde_rid = g(komut("http.send", {{"rid", rid}}))["deger"]["rid"];
+    std::string alinan;
+    Json son;
+    for (int i = 0; i < 10; ++i) {
+      son = g(komut("http.read_body", {{"rid", govde_rid}}));
+      if (!son["ok"] || son["deger"]["done"]) break;
+      alinan += base64_coz(son["deger"]["data"].get<std::string>());
+    }
+    EXPECT_FALSE(son["ok"]) << son.dump();
+    EXPECT_EQ(alinan, "ilk-parca");
+    EXPECT_EQ(g(komut("http.cancel_body", {{"rid", govde_rid}})), test::basari(nullptr));
+    EXPECT_FALSE(g(komut("http.read_body", {{"rid", govde_rid}}))["ok"]);
+  });
+}
+
 }  // namespace
