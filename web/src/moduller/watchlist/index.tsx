@@ -20,7 +20,8 @@ import {
 } from "./veri";
 
 const ISKELET_KOLONLARI = [110, 84, 76, 76, 90, 70, 70];
-const IZGARA = "1.15fr 1fr 0.9fr 0.9fr 1fr 0.8fr 0.8fr 30px";
+// Each column keeps room for its header and values; the sum (610px) is the table's least width in index.css.
+const IZGARA = "minmax(96px, 1.15fr) minmax(84px, 1fr) minmax(80px, 0.9fr) minmax(80px, 0.9fr) minmax(100px, 1fr) minmax(64px, 0.8fr) minmax(76px, 0.8fr) 30px";
 const DIP = "Veriler bilgilendirme amaçlıdır; yatırım tavsiyesi değildir. BIST verileri 15 dk gecikmelidir. Toplu fiyat ucu hacim döndürmediği için hacim kolonu yoktur — hacim ve derinlik için hisse detayına bakın.";
 
 const mesaj = (e: unknown, yedek: string) => (e instanceof Error && e.message ? e.message : yedek);
