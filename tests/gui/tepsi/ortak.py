@@ -3,6 +3,7 @@ the stand-in notification server."""
 import json
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -30,6 +31,30 @@ def program_kopyala(profil):
     hedef = os.path.join(dizin, "quorvin")
     shutil.copy2(TEST_PROGRAMI, hedef)
     return hedef
+
+
+def pid_bul(yol):
+    """The process running the executable at `yol`, if any."""
+    for ad in os.listdir("/proc"):
+        if not ad.isdigit():
+            continue
+        try:
+            if os.readlink("/proc/%s/exe" % ad) == yol:
+                return int(ad)
+        except OSError:
+            pass
+    return None
+
+
+def program_bitir(yol):
+    """Ends a program that WebDriver started: it may outlive the driver and keep the instance."""
+    pid = pid_bul(yol)
+    if pid is None:
+        return
+    os.kill(pid, signal.SIGKILL)
+    son = time.monotonic() + 10
+    while os.path.exists("/proc/%d" % pid) and time.monotonic() < son:
+        time.sleep(0.05)
 
 
 def imzala(dosya, icerik=None):

@@ -7,7 +7,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ortak import Servis, imzala, program_kopyala  # noqa: E402
+from ortak import Servis, imzala, pid_bul, program_bitir, program_kopyala  # noqa: E402
 from program import Profil  # noqa: E402
 from webdriver import Oturum  # noqa: E402
 
@@ -31,18 +31,6 @@ q.invoke("updater.check").then(function (g) {
 """
 
 
-def pid_bul(yol):
-    for ad in os.listdir("/proc"):
-        if not ad.isdigit():
-            continue
-        try:
-            if os.readlink("/proc/%s/exe" % ad) == yol:
-                return int(ad)
-        except OSError:
-            pass
-    return None
-
-
 class Guncelleme(unittest.TestCase):
     def setUp(self):
         self.profil = Profil()
@@ -63,6 +51,7 @@ class Guncelleme(unittest.TestCase):
                          "ORNEK_GUNCELLEME_SURUMU": "0.2.4"})
         self.temizlik.append(servis.durdur)
         oturum = Oturum(self.profil, program=self.program)
+        self.temizlik.append(lambda: program_bitir(self.program))
         self.temizlik.append(oturum.kapat)
         oturum.bekle("return document.readyState === 'complete' && !!window.__QUORVIN__")
         return oturum

@@ -2,12 +2,14 @@
 update check with its notification."""
 import os
 import re
+import subprocess
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ortak import BildirimServisi, Servis, girdi, imzala, program_kopyala, tepsi_bekle, tepsi_oku, tikla  # noqa: E402
+from ortak import (BildirimServisi, Servis, girdi, imzala, program_bitir, program_kopyala, tepsi_bekle,  # noqa: E402
+                   tepsi_oku, tikla)
 from program import Profil, Program  # noqa: E402
 from webdriver import Oturum  # noqa: E402
 
@@ -50,7 +52,8 @@ class Tepsi(unittest.TestCase):
     def test_menu_and_tooltip_show_the_service_prices_and_exit_ends_with_0(self):
         self.servis()
         p = self.baslat()
-        t = tepsi_bekle(lambda t: durum(t) == CANLI, aciklama="canli durum")
+        # The menu is replaced first, then the title.
+        t = tepsi_bekle(lambda t: durum(t) == CANLI and "veri yok" not in t["title"], aciklama="canli durum")
         self.assertEqual((t["id"], t["status"]), ("quorvin-tepsi", "Active"))
         etiketler = [g["label"] if g["type"] != "separator" else "---" for g in t["menu"]]
         self.assertEqual(len(etiketler), 16)
@@ -87,6 +90,7 @@ class Tepsi(unittest.TestCase):
     def test_an_instrument_shows_the_window_and_sets_the_hash(self):
         self.servis()
         oturum = Oturum(self.profil, program=self.program)
+        self.temizlik.append(lambda: program_bitir(self.program))
         self.temizlik.append(oturum.kapat)
         oturum.bekle("return document.readyState === 'complete' && !!window.__QUORVIN__")
         from Xlib import X, display
@@ -109,6 +113,19 @@ class Tepsi(unittest.TestCase):
                 time.sleep(0.05)
             self.assertTrue(gorunur(), onek + " pencereyi gostermeli")
             oturum.bekle("return location.hash === %r" % hash_, aciklama=hash_)
+
+        # The host's activation of the icon (AppIndicator's stand-in for a double click).
+        kapat_iste(ekran, pencere)
+        son = time.monotonic() + 10
+        while gorunur() and time.monotonic() < son:
+            time.sleep(0.05)
+        subprocess.run(["gdbus", "call", "--session", "--dest", t["bus_name"], "--object-path", t["object_path"],
+                        "--method", "org.kde.StatusNotifierItem.SecondaryActivate", "0", "0"], check=True,
+                       capture_output=True, timeout=10)
+        son = time.monotonic() + 10
+        while not gorunur() and time.monotonic() < son:
+            time.sleep(0.05)
+        self.assertTrue(gorunur(), "etkinlestirme pencereyi gostermeli")
 
     def test_update_check_raises_a_notification(self):
         bildirim = BildirimServisi()
