@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <deque>
 #include <mutex>
 
 #include "kabuk_yardimci.hpp"
+#include "kimlik/kimlik.hpp"
+#include "lib/calistir.hpp"
 #include "lib/pencere.hpp"
 #include "tepsi/tepsi_kabuk.hpp"
 
@@ -287,4 +290,45 @@ TEST(TepsiKabuk, ANotificationThatCannotBeShownIsReported) {
   });
   k.kabuk.reset();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "[tepsi] bildirim gosterilemedi: servis yok\n");
+}
+
+// The setup hook of the real program: identity first, then the tray, whose failure ends the start.
+TEST(TepsiKabuk, SetupHookRegistersTheIdentityAndATrayFailureEndsTheStart) {
+  for (bool tepsi_bozuk : {false, true}) {
+    SCOPED_TRACE(tepsi_bozuk);
+    platform::sahte::SahtePlatform platform;
+    std::string taban = ::testing::TempDir() + "/kurulum-kancasi-" + std::to_string(tepsi_bozuk);
+    std::filesystem::remove_all(taban);
+    platform.dizinler[kabuk::DizinTuru::Yapilandirma] = taban + "/yapilandirma";
+    platform.dizinler[kabuk::DizinTuru::YerelVeri] = taban + "/veri";
+    if (tepsi_bozuk) platform.tepsiler.hata = "tepsi izleyicisi yok";
+    lib::CalistirmaAyari ayar;
+    ayar.baglam_kurucu = [] {
+      auto b = test::test_baglami();
+      b.servis_koku = "http://127.0.0.1:9";
+      return b;
+    };
+    bool tepsi_vardi = false;
+    platform.senaryo = [&] {
+      tepsi_vardi = platform.tepsiler.bul("quorvin-tepsi") != nullptr;
+      if (!platform.bitti) platform.pencere("main")->ipc(R"({"komut":"uygulamadan_cik"})");
+    };
+    testing::internal::CaptureStderr();
+    int kod = lib::run(platform, ayar);
+    std::string hata = testing::internal::GetCapturedStderr();
+    lib::CIKILIYOR.store(0);
+
+    EXPECT_EQ(std::filesystem::file_size(taban + "/veri/com.quorvin.desktop/bildirim-ikonu.png"),
+              kimlik::BILDIRIM_IKONU.size());
+    EXPECT_TRUE(std::filesystem::exists(taban + "/veri/applications/com.quorvin.desktop.desktop"));
+    EXPECT_EQ(tepsi_vardi, !tepsi_bozuk);
+    if (tepsi_bozuk) {
+      EXPECT_EQ(kod, 101);
+      EXPECT_NE(hata.find("[kabuk] uygulama baslatilamadi: tepsi kurulamadi: tepsi izleyicisi yok\n"), std::string::npos)
+          << hata;
+    } else {
+      EXPECT_EQ(kod, 0);
+      EXPECT_EQ(hata.find("[kimlik]"), std::string::npos) << hata;
+    }
+  }
 }
