@@ -3,6 +3,7 @@ import glob
 import http.server
 import json
 import os
+import subprocess
 import threading
 import time
 import unittest
@@ -74,6 +75,19 @@ def cagir(oturum, komut, argumanlar=None):
     return oturum.async_betik(CAGIR, komut, argumanlar or {})
 
 
+def program_bitene_kadar_bekle(sure=15.0):
+    """A new launch is handed to a running instance: wait until the last one has gone."""
+    son = time.monotonic() + sure
+    while time.monotonic() < son:
+        cikti = subprocess.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
+                                "--object-path", "/org/freedesktop/DBus", "--method",
+                                "org.freedesktop.DBus.NameHasOwner", "com.quorvin.desktop"],
+                               capture_output=True, text=True).stdout
+        if "false" in cikti:
+            return
+        time.sleep(0.1)
+
+
 def hazir(oturum):
     oturum.bekle("return document.readyState === 'complete' && !!window.__QUORVIN__")
 
@@ -95,7 +109,7 @@ class Komutlar(unittest.TestCase):
 
     def tearDown(self):
         if self.oturum:
-            self.oturum.kapat()
+            self.kapat()
         self.profil.sil()
 
     def ac(self):
@@ -106,6 +120,7 @@ class Komutlar(unittest.TestCase):
     def kapat(self):
         self.oturum.kapat()
         self.oturum = None
+        program_bitene_kadar_bekle()
 
     def test_the_token_lives_in_the_secret_store_and_survives_a_restart(self):
         token = "tkn-%d-gizli" % time.monotonic_ns()
