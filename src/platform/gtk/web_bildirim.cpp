@@ -3,6 +3,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "platform/gtk/gtk_platform.hpp"
 
@@ -30,13 +31,26 @@ gboolean izin_istegi(WebKitWebView* v, WebKitPermissionRequest* istek, gpointer 
   return TRUE;
 }
 
+struct Gosterilecek {
+  GtkPlatform* platform;
+  std::string baslik, govde;
+};
+
+// The desktop's notification service may be slow to answer: one worker shows them in order,
+// away from the main thread.
+void goster(gpointer veri, gpointer) {
+  std::unique_ptr<Gosterilecek> g(static_cast<Gosterilecek*>(veri));
+  if (auto h = g->platform->bildirim_goster(g->baslik, g->govde))
+    std::fprintf(stderr, "[bildirim] gosterilemedi: %s\n", h->c_str());
+}
+
 gboolean bildirim_goster(WebKitWebView* v, WebKitNotification* bildirim, gpointer veri) {
   auto* b = static_cast<Baglanti*>(veri);
   if (!kendi_sayfasi(v, b->koken)) return TRUE;  // swallowed: foreign pages never notify
+  static GThreadPool* havuz = g_thread_pool_new(goster, nullptr, 1, FALSE, nullptr);
   const char* baslik = webkit_notification_get_title(bildirim);
   const char* govde = webkit_notification_get_body(bildirim);
-  if (auto h = b->platform->bildirim_goster(baslik ? baslik : "", govde ? govde : ""))
-    std::fprintf(stderr, "[bildirim] gosterilemedi: %s\n", h->c_str());
+  g_thread_pool_push(havuz, new Gosterilecek{b->platform, baslik ? baslik : "", govde ? govde : ""}, nullptr);
   return TRUE;
 }
 

@@ -190,8 +190,31 @@ class Komutlar(unittest.TestCase):
         for url in ("file:///etc/passwd", "javascript:alert(1)", "smb://sunucu/pay"):
             self.assertFalse(cagir(o, "opener.open_url", {"url": url})["ok"], url)
 
-        # The page's own Notification object is accepted (shown through the desktop service).
-        self.assertTrue(o.betik("new Notification('Quorvin', {body: '<b>duz</b> metin'}); return true;"))
+
+    def test_notifications_reach_the_desktop_service_as_plain_text(self):
+        kayit = self.profil.yol("bildirimler.jsonl")
+        sunucu = subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(__file__), "bildirim_sunucusu.py"),
+                                   kayit])
+        try:
+            son = time.monotonic() + 10
+            while not os.path.exists(kayit + ".hazir") and time.monotonic() < son:
+                time.sleep(0.05)
+            o = self.ac()
+            # The page's own Notification object, then the plug-in's operation.
+            self.assertTrue(o.betik("new Notification('THYAO', {body: '<b>Hedef</b> & asildi'}); return true;"))
+            self.assertEqual(cagir(o, "notification.notify", {"title": "GARAN", "body": "<i>x</i>"}),
+                             {"ok": True, "deger": None})
+            son = time.monotonic() + 10
+            while time.monotonic() < son and (not os.path.exists(kayit) or len(metin_oku(kayit).splitlines()) < 2):
+                time.sleep(0.05)
+            gelen = sorted((json.loads(s) for s in metin_oku(kayit).splitlines()), key=lambda b: b["baslik"])
+            self.assertEqual(gelen, [
+                {"uygulama": "Quorvin", "baslik": "GARAN", "govde": "&lt;i&gt;x&lt;/i&gt;"},
+                {"uygulama": "Quorvin", "baslik": "THYAO", "govde": "&lt;b&gt;Hedef&lt;/b&gt; &amp; asildi"},
+            ])
+        finally:
+            sunucu.terminate()
+            sunucu.wait()
 
     def test_http_scope_is_checked_before_connecting_and_on_every_redirect(self):
         o = self.ac()
