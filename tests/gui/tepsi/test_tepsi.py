@@ -141,8 +141,15 @@ class Tepsi(unittest.TestCase):
         tikla(t, "Güncellemeleri kontrol et")
         b = bildirim.bekle(1)[-1]
         self.assertEqual((b["summary"], b["body"]), ("Quorvin", "Yeni sürüm yayında: 0.2.4"))
+        # Under the application's identity: its name, its desktop entry and its icon file.
+        ikon = self.profil.yol("data", "com.quorvin.desktop", "bildirim-ikonu.png")
+        self.assertEqual(b["app_name"], "Quorvin")
         self.assertEqual(b["hints"].get("desktop-entry"), "com.quorvin.desktop")
-        self.assertTrue(b["hints"].get("image-path", "").endswith("/com.quorvin.desktop/bildirim-ikonu.png"))
+        self.assertEqual(b["hints"].get("image-path"), ikon)
+        with open(self.profil.yol("data", "applications", "com.quorvin.desktop.desktop")) as f:
+            girdi_metni = f.read()
+        self.assertIn("Name=Quorvin\n", girdi_metni)
+        self.assertIn("Icon=%s\n" % ikon, girdi_metni)
 
         servis.ayarla(guncelleme=None)
         tikla(t, "Güncellemeleri kontrol et")
