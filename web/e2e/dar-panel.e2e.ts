@@ -163,6 +163,11 @@ describe("split workspace", () => {
     expect(await sayfa.locator(`${SAG} .hs-unvan`).textContent()).toBe("Türk Hava Yolları A.O.");
     expect(await sayfa.locator(`${SAG} .hs-fiyat-alt`).textContent()).toMatch(/^Günlük değişim/);
 
+    // the world-index tab has the widest freshness badge
+    await sayfa.locator(SOL).getByRole("tab", { name: "Global Endeks" }).click();
+    await sayfa.locator(SOL).getByRole("grid", { name: "Global endeksler" }).locator(".vt-satir").first().waitFor();
+    expect(await yerlesimHatalari(sayfa, SOL, PIYASA)).toEqual([]);
+
     // a year of bars with both indicator panes: the readout grows and still fits
     await sayfa.locator(`${SAG} [data-periyot="1Y"]`).click();
     await sure(() => sayfa.locator(`${SAG} .hs-grafik`).getAttribute("data-bar-sayisi").then(Number)).toBeGreaterThan(60);
