@@ -3,6 +3,8 @@ import glob
 import http.server
 import json
 import os
+import re
+import signal
 import subprocess
 import threading
 import time
@@ -75,17 +77,28 @@ def cagir(oturum, komut, argumanlar=None):
     return oturum.async_betik(CAGIR, komut, argumanlar or {})
 
 
-def program_bitene_kadar_bekle(sure=15.0):
-    """A new launch is handed to a running instance: wait until the last one has gone."""
-    son = time.monotonic() + sure
-    while time.monotonic() < son:
-        cikti = subprocess.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
-                                "--object-path", "/org/freedesktop/DBus", "--method",
-                                "org.freedesktop.DBus.NameHasOwner", "com.quorvin.desktop"],
-                               capture_output=True, text=True).stdout
-        if "false" in cikti:
-            return
-        time.sleep(0.1)
+def _bus(yontem, *argumanlar):
+    return subprocess.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                           "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus." + yontem, *argumanlar],
+                          capture_output=True, text=True).stdout
+
+
+def program_bitene_kadar_bekle(sure=5.0):
+    """A new launch is handed to a running instance: the last one must be gone first. The
+    program hides on close, so one that outlives its WebDriver session is ended here."""
+    for sinyal in (None, signal.SIGTERM, signal.SIGKILL):
+        if sinyal is not None:
+            pid = re.search(r"uint32 (\d+)", _bus("GetConnectionUnixProcessID", "com.quorvin.desktop"))
+            if pid:
+                try:
+                    os.kill(int(pid.group(1)), sinyal)
+                except ProcessLookupError:
+                    pass
+        son = time.monotonic() + sure
+        while time.monotonic() < son:
+            if "false" in _bus("NameHasOwner", "com.quorvin.desktop"):
+                return
+            time.sleep(0.1)
 
 
 def hazir(oturum):
