@@ -188,26 +188,32 @@ describe("split workspace", () => {
   });
 });
 
+const TAM = [
+  { ad: "1440 x 900", w: 1440, h: 900, okumaAltta: false },
+  { ad: "1024 x 640", w: 1024, h: 640, okumaAltta: true },
+];
+
 describe("full width", () => {
-  test("the stock header and the chart toolbar keep a single row", async () => {
-    sayfa = await ac(1440, 900, "/hisse/bist/THYAO");
+  test.each(TAM)("at $ad the stock header keeps a single row and the readout its place", async ({ w, h, okumaAltta }) => {
+    sayfa = await ac(w, h, "/hisse/bist/THYAO");
     await hisseHazir(sayfa, SOL);
-    await sayfa.screenshot({ path: `${GORUNTU}/dar-hisse-tam.png` });
+    await sayfa.screenshot({ path: `${GORUNTU}/dar-hisse-tam-${w}x${h}.png` });
     expect(await yerlesimHatalari(sayfa, SOL, HISSE)).toEqual([]);
-    const ust = (s: string) => sayfa.locator(`${SOL} ${s}`).evaluate((el) => el.getBoundingClientRect());
-    const [kimlik, fiyat, sag, arac, okuma] = await Promise.all(
-      [".hs-kimlik", ".hs-fiyat", ".hs-ust-sag", ".hs-grafik-ust", ".hs-okuma"].map(ust),
+    const kutu = (s: string) => sayfa.locator(`${SOL} ${s}`).last().evaluate((el) => el.getBoundingClientRect().toJSON() as DOMRect);
+    const [kimlik, fiyat, sag, dugme, okuma] = await Promise.all(
+      [".hs-kimlik", ".hs-fiyat", ".hs-ust-sag", ".hs-grafik-ust .hs-per", ".hs-okuma"].map(kutu),
     );
-    // one row: the three header blocks share a middle line, the readout sits in the toolbar's row
+    // one row: the three header blocks share a middle line
     const orta = (r: DOMRect) => r.top + r.height / 2;
     expect(Math.abs(orta(kimlik) - orta(fiyat))).toBeLessThan(4);
     expect(Math.abs(orta(kimlik) - orta(sag))).toBeLessThan(4);
-    expect(arac.height).toBeLessThanOrEqual(31);
-    expect(Math.abs(orta(okuma) - orta(arac))).toBeLessThan(4);
+    // the readout follows the buttons in their row, or has the line below them to itself
+    if (okumaAltta) expect(okuma.top).toBeGreaterThanOrEqual(dugme.bottom);
+    else expect(Math.abs(orta(okuma) - orta(dugme))).toBeLessThan(4);
   });
 
-  test("the market and watch-list toolbars keep a single row", async () => {
-    sayfa = await ac(1440, 900, "/piyasalar");
+  test.each(TAM)("at $ad the market and watch-list toolbars keep a single row", async ({ w, h }) => {
+    sayfa = await ac(w, h, "/piyasalar");
     await sayfa.locator(".vt-satir").first().waitFor();
     await sure(() => sayfa.locator(".piy-sayi").textContent()).toMatch(/kayıt/);
     expect(await yerlesimHatalari(sayfa, SOL, PIYASA)).toEqual([]);
@@ -220,7 +226,7 @@ describe("full width", () => {
     await sayfa.evaluate(() => { location.hash = "#/watchlist"; });
     await sayfa.locator(".izl .vt-satir").first().waitFor();
     await sure(() => sayfa.locator(".izl-arac .izl-bilgi").count()).toBe(2);
-    await sayfa.screenshot({ path: `${GORUNTU}/dar-izleme-tam.png` });
+    await sayfa.screenshot({ path: `${GORUNTU}/dar-izleme-tam-${w}x${h}.png` });
     expect(await yerlesimHatalari(sayfa, SOL, IZLEME)).toEqual([]);
     expect(Math.abs((await orta(".izl-ara-giris")) - (await orta(".izl-arac .tazelik")))).toBeLessThan(4);
     expect(Math.abs((await orta(".izl-ara-giris")) - (await orta(".izl-arac .izl-bilgi")))).toBeLessThan(4);
