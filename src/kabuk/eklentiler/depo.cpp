@@ -1,4 +1,5 @@
 // The store plug-in: key-value files in the application's local data folder.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>

@@ -142,6 +142,7 @@ class Motor {
 
   Sonuc<std::uint64_t> ekle(std::shared_ptr<Istek> i) {
     std::lock_guard k(kilit_);
+    if (bitiyor_) return Sonuc<std::uint64_t>::hata("uygulama kapaniyor");
     if (istekler_.size() >= kAcikIstekSiniri) return Sonuc<std::uint64_t>::hata("cok fazla acik HTTP istegi");
     i->rid = sonraki_++;
     i->govde_rid = sonraki_++;
@@ -304,7 +305,10 @@ class Motor {
 
   void dongu() {
     etkin_ = this;
-    coklu_ = curl_multi_init();
+    {
+      std::lock_guard k(kilit_);
+      coklu_ = curl_multi_init();
+    }
     for (;;) {
       std::deque<std::function<void()>> isler;
       {
@@ -327,11 +331,12 @@ class Motor {
     }
     for (auto& [_, i] : aktarimlar_) aktarim_temizle(*i);
     aktarimlar_.clear();
-    curl_multi_cleanup(coklu_);
+    CURLM* coklu;
     {
       std::lock_guard k(kilit_);
-      coklu_ = nullptr;
+      coklu = std::exchange(coklu_, nullptr);
     }
+    curl_multi_cleanup(coklu);
   }
 
   // Answers the reads whose data has waited long enough; true while some still wait.
