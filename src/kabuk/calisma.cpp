@@ -75,9 +75,10 @@ void Calisma::zamanlayici_dongusu() {
       z_kosul_.wait(k);
       continue;
     }
-    auto ilk = zamanlar_.begin();
-    if (z_kosul_.wait_until(k, ilk->first) == std::cv_status::timeout || std::chrono::steady_clock::now() >= ilk->first) {
-      ilk = zamanlar_.begin();
+    // A copy: `iptal` may erase the entry while this waits.
+    const auto zaman = zamanlar_.begin()->first;
+    if (z_kosul_.wait_until(k, zaman) == std::cv_status::timeout || std::chrono::steady_clock::now() >= zaman) {
+      auto ilk = zamanlar_.begin();
       if (ilk == zamanlar_.end() || ilk->first > std::chrono::steady_clock::now()) continue;
       Is is = std::move(ilk->second.second);
       zamanlar_.erase(ilk);
