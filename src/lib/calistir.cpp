@@ -111,7 +111,9 @@ int run(kabuk::Platform& platform, const CalistirmaAyari& ayar) {
     std::fprintf(stderr, "Uygulama baslatilamadi: %s\n", kabuk.hata_metni().c_str());
     return 101;
   }
-  return (*kabuk)->calistir();
+  int kod = (*kabuk)->calistir();
+  if (ayar.dongu_bitti) ayar.dongu_bitti(kod);
+  return kod;
 }
 
 }  // namespace quorvin::lib

@@ -5,6 +5,7 @@ import subprocess
 import time
 import unittest
 
+from ornek_servis import OrnekServis
 from program import PROGRAM, Profil, Program
 from webdriver import Oturum
 
@@ -76,6 +77,21 @@ class Pencere(unittest.TestCase):
         p2.bekle(lambda: p2.geometri(w2) == {"x": 100, "y": 50, "genislik": 1200, "yukseklik": 700},
                  aciklama="geri yuklenen geometri: %s" % p2.geometri(w2))
         ekran.close()
+
+    def test_the_tray_exit_does_not_wait_for_a_hanging_price_fetch(self):
+        servis = OrnekServis(ortam={"ORNEK_AYAR": json.dumps({"yavas_ms": 20000, "yol_filtresi": "/api/prices"})})
+        self.addCleanup(servis.durdur)
+        p = self.baslat()
+        w = p.pencere()
+        p.bekle(lambda: p.gorunur_mu(w))
+        time.sleep(1.0)  # the first price fetch is now waiting on the service
+        prob = os.path.abspath(os.path.join(os.path.dirname(__file__), "../../../shared/tools/tray-probe/read_tray.py"))
+        bas = time.monotonic()
+        tik = subprocess.run(["/usr/bin/python3", prob, "--click", "Çıkış", "--wait", "15", "--settle", "0.2"],
+                             capture_output=True, text=True, timeout=60)
+        self.assertEqual(tik.returncode, 0, tik.stderr)
+        self.assertEqual(p.bitis(10), 0)
+        self.assertLess(time.monotonic() - bas, 6)
 
     def test_a_failing_context_ends_with_101(self):
         bozuk = os.path.join(os.path.dirname(PROGRAM), "quorvin_bozuk_baglam")
