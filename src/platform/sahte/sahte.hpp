@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kabuk/platform.hpp"
@@ -110,12 +111,14 @@ class SahtePlatform final : public kabuk::Platform {
   int bitir_cagrisi = 0;
 
  private:
+  // Records are only touched on the main thread: a worker's record goes through the queue.
   Hata kaydet(std::vector<std::string>& liste, std::string kayit) {
     if (!servis_hatasi.empty()) return servis_hatasi;
-    std::lock_guard k(kilit_);
-    liste.push_back(std::move(kayit));
+    if (std::this_thread::get_id() == ana_is_parcacigi_) liste.push_back(std::move(kayit));
+    else ana_isle([&liste, kayit = std::move(kayit)] { liste.push_back(kayit); });
     return {};
   }
+  std::thread::id ana_is_parcacigi_ = std::this_thread::get_id();
   std::function<void(std::vector<std::string>, std::string)> ikinci_;
   std::mutex kilit_;
   std::condition_variable kosul_;
