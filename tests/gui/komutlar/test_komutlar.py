@@ -14,6 +14,7 @@ import urllib.request
 from Xlib import X, XK
 from Xlib.ext import xtest
 
+from bildirim import BildirimServisi
 from ornek_servis import OrnekServis
 from program import Profil, Program
 from webdriver import Oturum, WebDriverHatasi
@@ -205,29 +206,18 @@ class Komutlar(unittest.TestCase):
 
 
     def test_notifications_reach_the_desktop_service_as_plain_text(self):
-        kayit = self.profil.yol("bildirimler.jsonl")
-        sunucu = subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(__file__), "bildirim_sunucusu.py"),
-                                   kayit])
-        try:
-            son = time.monotonic() + 10
-            while not os.path.exists(kayit + ".hazir") and time.monotonic() < son:
-                time.sleep(0.05)
-            o = self.ac()
-            # The page's own Notification object, then the plug-in's operation.
-            self.assertTrue(o.betik("new Notification('THYAO', {body: '<b>Hedef</b> & asildi'}); return true;"))
-            self.assertEqual(cagir(o, "notification.notify", {"title": "GARAN", "body": "<i>x</i>"}),
-                             {"ok": True, "deger": None})
-            son = time.monotonic() + 10
-            while time.monotonic() < son and (not os.path.exists(kayit) or len(metin_oku(kayit).splitlines()) < 2):
-                time.sleep(0.05)
-            gelen = sorted((json.loads(s) for s in metin_oku(kayit).splitlines()), key=lambda b: b["baslik"])
-            self.assertEqual(gelen, [
-                {"uygulama": "Quorvin", "baslik": "GARAN", "govde": "&lt;i&gt;x&lt;/i&gt;"},
-                {"uygulama": "Quorvin", "baslik": "THYAO", "govde": "&lt;b&gt;Hedef&lt;/b&gt; &amp; asildi"},
-            ])
-        finally:
-            sunucu.terminate()
-            sunucu.wait()
+        servis = BildirimServisi()
+        self.addCleanup(servis.durdur)
+        o = self.ac()
+        # The page's own Notification object, then the plug-in's operation.
+        self.assertTrue(o.betik("new Notification('THYAO', {body: '<b>Hedef</b> & asildi'}); return true;"))
+        self.assertEqual(cagir(o, "notification.notify", {"title": "GARAN", "body": "<i>x</i>"}),
+                         {"ok": True, "deger": None})
+        gelen = sorted(((b["app_name"], b["summary"], b["body"]) for b in servis.bekle(2)), key=lambda b: b[1])
+        self.assertEqual(gelen, [
+            ("Quorvin", "GARAN", "&lt;i&gt;x&lt;/i&gt;"),
+            ("Quorvin", "THYAO", "&lt;b&gt;Hedef&lt;/b&gt; &amp; asildi"),
+        ])
 
     def test_http_scope_is_checked_before_connecting_and_on_every_redirect(self):
         o = self.ac()
