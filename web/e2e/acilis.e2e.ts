@@ -128,7 +128,7 @@ describe("frame", () => {
     });
     await s.getByRole("button", { name: "Haberler" }).click();
     // The skeleton stands in while the module's code loads.
-    await s.locator('section[aria-label="Sol panel — Haberler"] .iskelet').waitFor();
+    await s.locator('section[aria-label="Sol panel — Haberler"] .iskelet').first().waitFor();
     expect(await s.evaluate(() => location.hash)).toBe("#/haberler");
     await s.locator('link[rel="stylesheet"][href*="/haberler-"]').waitFor({ state: "attached" });
     expect(await haberStili()).toBe(1);

@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState, type HTMLAttributes, type KeyboardEvent, type ReactNode } from "react";
 import { useVirtualizer } from "@tanstack/react-virtual";
+import { FlasIsareti } from "../ui/FlasIsareti";
 
 export interface TabloKolonu<T> {
   id: string;
@@ -160,13 +161,7 @@ export function KlavyeTablosu<T>({
                       className={`vt-hucre${k.sag ? " vt-sag" : ""}${ton ? ` ${ton}` : ""}`}
                     >
                       {k.hucre(satir)}
-                      {k.flas && yon !== 0 && Number.isFinite(yon) ? (
-                        <span
-                          key={flasAnahtar ? flasAnahtar(satir) : 0}
-                          className={yon > 0 ? "vt-flas vt-flas-pos" : "vt-flas vt-flas-neg"}
-                          aria-hidden="true"
-                        />
-                      ) : null}
+                      {k.flas ? <FlasIsareti yon={yon} anahtar={flasAnahtar ? flasAnahtar(satir) : 0} /> : null}
                     </div>
                   );
                 })}

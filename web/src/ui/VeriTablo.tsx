@@ -8,6 +8,7 @@ import {
   type RowData,
 } from "@tanstack/react-table";
 import { useVirtualizer } from "@tanstack/react-virtual";
+import { FlasIsareti } from "./FlasIsareti";
 
 declare module "@tanstack/react-table" {
   // eslint-disable-next-line @typescript-eslint/no-unused-vars
@@ -103,13 +104,7 @@ export default function VeriTablo<T>({
                   return (
                     <div key={hucre.id} role="gridcell" className={meta?.sag ? "vt-hucre vt-sag" : "vt-hucre"}>
                       {flexRender(hucre.column.columnDef.cell, hucre.getContext())}
-                      {d !== 0 && Number.isFinite(d) ? (
-                        <span
-                          key={flasAnahtar ? flasAnahtar(satir.original) : 0}
-                          className={d > 0 ? "vt-flas vt-flas-pos" : "vt-flas vt-flas-neg"}
-                          aria-hidden="true"
-                        />
-                      ) : null}
+                      <FlasIsareti yon={d} anahtar={flasAnahtar ? flasAnahtar(satir.original) : 0} />
                     </div>
                   );
                 })}
