@@ -1,4 +1,5 @@
 #include "kabuk/izinler.hpp"
+#include "kabuk/metin.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -7,12 +8,6 @@
 namespace quorvin::kabuk {
 
 namespace {
-
-std::string kucuk(std::string_view s) {
-  std::string r(s);
-  std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return r;
-}
 
 int varsayilan_port(std::string_view sema) {
   if (sema == "http" || sema == "ws") return 80;
@@ -46,7 +41,7 @@ bool otorite_coz(std::string_view otorite, std::string_view sema, Url& url, bool
   for (char c : ana)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '[' || c == ']' || c == ':'))
       return false;
-  url.ana_bilgisayar = kucuk(ana);
+  url.ana_bilgisayar = ascii_kucuk(ana);
   if (port.empty() && otorite.back() != ':') {
     url.port = varsayilan_port(sema);
   } else if (kalip && port == "*") {
@@ -69,7 +64,7 @@ bool url_coz_ic(std::string_view metin, Url& url, bool kalip) {
   for (char c : sema)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.')) return false;
   url = Url{};
-  url.sema = kucuk(sema);
+  url.sema = ascii_kucuk(sema);
   auto kalan = metin.substr(iki + 1);
   if (kalan.substr(0, 2) != "//") {
     url.yol = std::string(kalan);

@@ -1,4 +1,5 @@
 #include "tepsi/metin_kodlama.hpp"
+#include "kabuk/metin.hpp"
 
 #include <algorithm>
 #include <array>
@@ -132,21 +133,6 @@ char32_t tek_bayt(std::uint8_t b, Kodlama k) {
     return b;
 }
 
-std::string kucuk_harf(std::string_view s) {
-    std::string cikti(s);
-    std::transform(cikti.begin(), cikti.end(), cikti.begin(), [](char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return cikti;
-}
-
-std::string_view bosluk_kirp(std::string_view s) {
-    constexpr std::string_view bosluk = " \t\r\n";
-    auto bas = s.find_first_not_of(bosluk);
-    if (bas == std::string_view::npos) return {};
-    return s.substr(bas, s.find_last_not_of(bosluk) - bas + 1);
-}
-
 Kodlama etiketten(std::string_view etiket) {
     constexpr std::string_view utf16le[] = {"csunicode", "iso-10646-ucs-2", "ucs-2", "unicode",
                                             "unicodefeff", "utf-16", "utf-16le"};
@@ -175,14 +161,14 @@ std::string karakter_kumesi(std::string_view icerik_turu) {
     while (konum != std::string_view::npos) {
         std::string_view kalan = icerik_turu.substr(konum + 1);
         std::size_t son = kalan.find(';');
-        std::string_view parametre = bosluk_kirp(kalan.substr(0, son));
+        std::string_view parametre = kabuk::kirp(kalan.substr(0, son));
         std::size_t esit = parametre.find('=');
         if (esit != std::string_view::npos &&
-            kucuk_harf(bosluk_kirp(parametre.substr(0, esit))) == "charset") {
-            std::string_view deger = bosluk_kirp(parametre.substr(esit + 1));
+            kabuk::ascii_kucuk(kabuk::kirp(parametre.substr(0, esit))) == "charset") {
+            std::string_view deger = kabuk::kirp(parametre.substr(esit + 1));
             if (deger.size() >= 2 && deger.front() == '"' && deger.back() == '"')
                 deger = deger.substr(1, deger.size() - 2);
-            return kucuk_harf(bosluk_kirp(deger));
+            return kabuk::ascii_kucuk(kabuk::kirp(deger));
         }
         konum = son == std::string_view::npos ? son : konum + 1 + son;
     }

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "kabuk/metin.hpp"
 #include "kabuk/eklentiler/arguman.hpp"
 #include "kabuk/eklentiler/eklentiler.hpp"
 
@@ -29,12 +30,6 @@ constexpr std::size_t kHemenVer = 256u << 10;
 constexpr std::chrono::milliseconds kBirikmeSuresi{3};
 
 using Baslik = std::pair<std::string, std::string>;
-
-std::string kucuk(std::string_view s) {
-  std::string r(s);
-  std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return r;
-}
 
 std::string base64_yaz(std::string_view veri) {
   std::string s(sodium_base64_ENCODED_LEN(veri.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
@@ -233,7 +228,7 @@ class Motor {
     if (durum >= 100 && durum < 200) return boyut * adet;
     bool yonlendirme = (durum == 301 || durum == 302 || durum == 303 || durum == 307 || durum == 308) &&
                        std::any_of(i->yanit_basliklari.begin(), i->yanit_basliklari.end(),
-                                   [](const Baslik& b) { return kucuk(b.first) == "location"; });
+                                   [](const Baslik& b) { return ascii_kucuk(b.first) == "location"; });
     if (yonlendirme) {
       i->yonlendiriliyor = true;
       return boyut * adet;
@@ -384,7 +379,7 @@ class Motor {
     for (const auto& [ad, deger] : i->basliklar) {
       std::string satir = deger.empty() ? ad + ";" : ad + ": " + deger;
       i->liste = curl_slist_append(i->liste, satir.c_str());
-      if (kucuk(ad) == "content-type") icerik_turu = true;
+      if (ascii_kucuk(ad) == "content-type") icerik_turu = true;
     }
     if (i->govde) {
       curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(i->govde->size()));
@@ -426,7 +421,7 @@ class Motor {
     if (!kapsamda(kapsam_, sonraki)) return basarisiz(i, "yonlendirme izin verilen kapsamin disina: " + sonraki);
     if (!ayni_koken(i->url, sonraki)) {
       std::erase_if(i->basliklar, [](const Baslik& b) {
-        auto ad = kucuk(b.first);
+        auto ad = ascii_kucuk(b.first);
         return ad == "authorization" || ad == "cookie" || ad == "proxy-authorization";
       });
     }
@@ -434,7 +429,7 @@ class Motor {
       i->yontem = "GET";
       i->govde.reset();
       std::erase_if(i->basliklar, [](const Baslik& b) {
-        auto ad = kucuk(b.first);
+        auto ad = ascii_kucuk(b.first);
         return ad == "content-type" || ad == "content-length" || ad == "content-encoding" || ad == "content-language" ||
                ad == "content-location";
       });
@@ -558,7 +553,7 @@ class Eklenti_http final : public Eklenti {
     }
     if (auto n = sayi_arg(a, "maxRedirections")) i->kalan_yonlendirme = static_cast<int>(std::min<std::uint64_t>(*n, 20));
     if (auto n = sayi_arg(a, "connectTimeout")) i->baglanti_suresi_ms = static_cast<long>(std::min<std::uint64_t>(*n, 600000));
-    if (!std::any_of(i->basliklar.begin(), i->basliklar.end(), [](const Baslik& b) { return kucuk(b.first) == "user-agent"; }))
+    if (!std::any_of(i->basliklar.begin(), i->basliklar.end(), [](const Baslik& b) { return ascii_kucuk(b.first) == "user-agent"; }))
       i->kullanici_araci = kullanici_araci_;
     auto rid = motor_->ekle(std::move(i));
     if (!rid) return c->reddet(rid.hata_metni());

@@ -1,4 +1,5 @@
 #include "kabuk/eklentiler/guncelleyici/imza.hpp"
+#include "kabuk/metin.hpp"
 
 #include <sodium.h>
 
@@ -25,15 +26,8 @@ bool sodyum_hazir() {
     return hazir;
 }
 
-std::string_view kirp(std::string_view s) {
-    constexpr std::string_view bosluk = " \t\r\n";
-    auto bas = s.find_first_not_of(bosluk);
-    if (bas == std::string_view::npos) return {};
-    return s.substr(bas, s.find_last_not_of(bosluk) - bas + 1);
-}
-
 std::optional<std::vector<std::uint8_t>> b64_coz(std::string_view metin) {
-    metin = kirp(metin);
+    metin = kabuk::kirp(metin);
     std::vector<std::uint8_t> cikti(metin.size() / 4 * 3 + 3);
     std::size_t boy = 0;
     const char* son = nullptr;
@@ -91,7 +85,7 @@ struct ImzaCozumu {
 
 ImzaCozumu imza_coz(std::string_view metin) {
     std::string cozulmus;
-    metin = kirp(metin);
+    metin = kabuk::kirp(metin);
     if (!metin.starts_with(GUVENSIZ_ONEK)) {
         auto bayt = b64_coz(metin);
         if (!bayt) return {std::nullopt, "imza dosyasi bozuk: tanidik bir bicim degil"};
@@ -161,7 +155,7 @@ std::optional<std::string> mesaji_dogrula(const Imza& imza, const AcikAnahtar& a
 
 AnahtarCozumu acik_anahtari_coz(std::string_view ayar) {
     const std::string bozuk = "guncelleme imza anahtari bozuk";
-    ayar = kirp(ayar);
+    ayar = kabuk::kirp(ayar);
     if (ayar.empty()) return {std::nullopt, "guncelleme imza anahtari bos"};
 
     std::string cozulmus;
@@ -170,7 +164,7 @@ AnahtarCozumu acik_anahtari_coz(std::string_view ayar) {
         auto bayt = b64_coz(ayar);
         if (!bayt) return {std::nullopt, bozuk};
         cozulmus.assign(bayt->begin(), bayt->end());
-        ayar = kirp(cozulmus);
+        ayar = kabuk::kirp(cozulmus);
         if (!ayar.starts_with(GUVENSIZ_ONEK)) return {std::nullopt, bozuk};
     }
     auto s = satirlar(ayar);
@@ -250,7 +244,7 @@ std::vector<std::string_view> bol(std::string_view s, char ayirac) {
 }
 
 std::optional<Surum> surum_coz(std::string_view s) {
-    s = kirp(s);
+    s = kabuk::kirp(s);
     if (s.starts_with('v') || s.starts_with('V')) s.remove_prefix(1);
     if (auto arti = s.find('+'); arti != std::string_view::npos) {
         for (auto p : bol(s.substr(arti + 1), '.'))
