@@ -286,8 +286,11 @@ Sonuc<bool> GtkPlatform::tek_ornek(const std::string& kimlik,
     return Sonuc<bool>::hata(m);
   }
   if (g_application_get_is_remote(G_APPLICATION(uygulama_))) {
-    // Another instance runs: hand it this launch and end here.
+    // Another instance runs: hand it this launch and end here. The activation is sent
+    // asynchronously; flush it, or a quick exit can drop it.
     g_application_activate(G_APPLICATION(uygulama_));
+    if (GDBusConnection* hat = g_application_get_dbus_connection(G_APPLICATION(uygulama_)))
+      g_dbus_connection_flush_sync(hat, nullptr, nullptr);
     return false;
   }
   return true;
