@@ -15,9 +15,17 @@ calistir() {
   mkdir -p "$CIKTI/$hedef/yeni" "$CIKTI/$hedef/bulgular"
   # shellcheck disable=SC2086
   clang++ $BAYRAKLAR -I"$KOK/src" "$@" -o "$CIKTI/$hedef/$hedef" -lsodium
-  "$CIKTI/$hedef/$hedef" -max_total_time="$SURE" -timeout=10 -rss_limit_mb=2048 \
+  # libFuzzer's progress goes to a log; a finding prints the log's tail
+  gunluk="$CIKTI/$hedef/son.log"
+  if "$CIKTI/$hedef/$hedef" -max_total_time="$SURE" -timeout=10 -rss_limit_mb=2048 \
     -max_len=65536 -print_final_stats=1 -artifact_prefix="$CIKTI/$hedef/bulgular/" \
-    "$CIKTI/$hedef/yeni" "$KOK/fuzz/korpus/$hedef"
+    "$CIKTI/$hedef/yeni" "$KOK/fuzz/korpus/$hedef" >"$gunluk" 2>&1; then
+    echo "$hedef: $(grep -E '^Done [0-9]+ runs' "$gunluk" || echo bitti)"
+  else
+    tail -n 60 "$gunluk"
+    echo "$hedef: bulgu var ($CIKTI/$hedef/bulgular/)"
+    return 1
+  fi
 }
 
 calistir fiyat_yaniti "$KOK/fuzz/fiyat_yaniti.cpp" \

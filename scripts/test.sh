@@ -9,11 +9,21 @@ export CI="${CI:-}"
 bash "$KOK/scripts/kur.sh" || { echo "kurulum basarisiz"; exit 1; }
 bash "$KOK/scripts/derle.sh" || { echo "derleme basarisiz"; exit 1; }
 
-gecen=0; kalan=0; kalanlar=()
+# Each step's output also goes to a log; the tails of failed steps are repeated at the end,
+# where a reader of only the last lines (CI) still sees why.
+GUNLUK="$DERLEME/test-gunlukleri"
+rm -rf "$GUNLUK"; mkdir -p "$GUNLUK"
+gecen=0; kalan=0; kalanlar=(); sira=0
 adim() {
   local ad="$1"; shift
+  sira=$((sira + 1))
+  local gunluk="$GUNLUK/$sira.log"
   echo; echo "=== $ad ==="
-  if "$@"; then gecen=$((gecen + 1)); else kalan=$((kalan + 1)); kalanlar+=("$ad"); fi
+  if "$@" 2>&1 | tee "$gunluk"; then
+    gecen=$((gecen + 1))
+  else
+    kalan=$((kalan + 1)); kalanlar+=("$ad|$gunluk")
+  fi
 }
 
 adim "C++ birim testleri" ctest --test-dir "$DERLEME" -L birim --output-on-failure -j"$(nproc)"
@@ -27,6 +37,10 @@ if [ -f "$KOK/fuzz/calistir.sh" ]; then
 fi
 
 echo
-if [ "$kalan" -gt 0 ]; then printf 'Basarisiz: %s\n' "${kalanlar[@]}"; fi
+for k in "${kalanlar[@]}"; do
+  echo "--- ${k%%|*}: son satirlar (tamami: ${k#*|}) ---"
+  sed 's/\x1b\[[0-9;]*m//g' "${k#*|}" | grep -v -E '^ +(✓|↓)' | tail -n 120
+done
+for k in "${kalanlar[@]}"; do echo "Basarisiz: ${k%%|*}"; done
 echo "Adimlar: $gecen passed, $kalan failed"
 [ "$kalan" -eq 0 ]
