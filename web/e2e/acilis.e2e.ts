@@ -104,7 +104,9 @@ describe("frame", () => {
     const s = await ac("", true);
     await s.waitForFunction(() => (localStorage.getItem("quorvin_rq_cache") ?? "").includes("market-status"));
     await servisAyarla({ token_suresi_doldu: true });
-    await s.getByRole("button", { name: "İzleme Listesi" }).click();
+    // Through the location, not the rail: a background refresh may meet the 401 first and
+    // take the frame (and the rail's button) down before a click lands.
+    await s.evaluate(() => { location.hash = "#/watchlist"; });
     await s.locator("#giris-kullanici").waitFor();
     expect(await s.locator(".kabuk").count()).toBe(0);
     const onbellek = await s.evaluate(() => localStorage.getItem("quorvin_rq_cache") ?? "");
@@ -128,7 +130,8 @@ describe("frame", () => {
     });
     await s.getByRole("button", { name: "Haberler" }).click();
     // The skeleton stands in while the module's code loads.
-    await s.locator('section[aria-label="Sol panel — Haberler"] .iskelet').first().waitFor();
+    // (the market screen's own skeleton may still sit hidden in the outgoing tree: only a visible one counts)
+    await s.locator('section[aria-label="Sol panel — Haberler"] .iskelet').filter({ visible: true }).first().waitFor();
     expect(await s.evaluate(() => location.hash)).toBe("#/haberler");
     await s.locator('link[rel="stylesheet"][href*="/haberler-"]').waitFor({ state: "attached" });
     expect(await haberStili()).toBe(1);
