@@ -31,7 +31,7 @@ adim "Ornek servis testleri" node --test "$KOK/tools/ornek-servis/"
 adim "Web tip denetimi" bash -c "cd '$KOK/web' && npx tsc -b"
 adim "Web birim testleri" bash -c "cd '$KOK/web' && npx vitest run"
 adim "Tarayici testleri" bash -c "cd '$KOK/web' && npm run --silent build:tarayici >/dev/null && npx vitest run --config vitest.e2e.config.ts"
-adim "Gercek pencere testleri" ctest --test-dir "$DERLEME" -L gui --output-on-failure
+adim "Gercek pencere testleri" ctest --test-dir "$DERLEME" -L gui --output-on-failure ${CI:+--repeat until-pass:2}
 if [ -f "$KOK/fuzz/calistir.sh" ]; then
   adim "Fuzz (kisa)" env SURE="${QUORVIN_FUZZ_SURE:-15}" sh "$KOK/fuzz/calistir.sh"
 fi

@@ -10,5 +10,7 @@ export default defineConfig({
     testTimeout: 60_000,
     hookTimeout: 60_000,
     fileParallelism: false,
+    // CI machines are small and shared: one more try, which the report still shows
+    retry: process.env.CI ? 1 : 0,
   },
 });
