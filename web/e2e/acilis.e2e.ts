@@ -1,17 +1,12 @@
 import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
-import { mkdirSync } from "node:fs";
-import os from "node:os";
-import path from "node:path";
 import type { Browser, Page } from "playwright-core";
-import { girisYap, oturumluSayfaAc, sayfaAc, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
+import { girisYap, goruntuYolu, oturumluSayfaAc, sayfaAc, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
 
 let tarayici: Browser;
 const sayfalar: Page[] = [];
-const EKRAN_DIZINI = process.env.QUORVIN_EKRAN_DIZINI ?? path.join(os.tmpdir(), "quorvin-ekran");
 
 beforeAll(async () => {
   tarayici = await tarayiciAc();
-  mkdirSync(EKRAN_DIZINI, { recursive: true });
 });
 afterAll(async () => {
   await tarayici?.close();
@@ -44,7 +39,7 @@ describe("sign-in", () => {
     await s.press("#giris-sifre", "Enter");
     expect(await hataKutusu(s).textContent()).toBe("Kullanıcı adı ve şifre gerekli.");
     expect(istek).toBe(0);
-    await s.screenshot({ path: path.join(EKRAN_DIZINI, "giris-hata.png") });
+    await s.screenshot({ path: goruntuYolu("giris-hata.png") });
   });
 
   test("a wrong password shows the service's text and keeps the fields", async () => {
@@ -90,7 +85,7 @@ describe("sign-in", () => {
 
   test("a successful sign-in shows the frame; a stored session skips the form after a reload", async () => {
     const s = await ac();
-    await s.screenshot({ path: path.join(EKRAN_DIZINI, "giris.png") });
+    await s.screenshot({ path: goruntuYolu("giris.png") });
     await girisYap(s);
     expect(await s.evaluate(() => location.hash)).toBe("#/piyasalar");
     await s.reload();
@@ -146,7 +141,7 @@ describe("frame", () => {
     await s.reload();
     await s.locator(".k-ray-dar").waitFor();
     expect(await s.locator(".k-ray-grup-bas").first().isVisible()).toBe(false);
-    await s.screenshot({ path: path.join(EKRAN_DIZINI, "ray-dar.png") });
+    await s.screenshot({ path: goruntuYolu("ray-dar.png") });
     await s.getByRole("button", { name: "Rayı genişlet" }).click();
     await s.reload();
     await s.locator(".k-ray").waitFor();
@@ -169,7 +164,7 @@ describe("frame", () => {
     await sol.click({ position: { x: 200, y: 200 } });
     expect(await s.evaluate(() => location.hash)).toBe("#/hisse/bist/THYAO");
     expect(await s.locator(".k-nav-aktif").textContent()).toBe("Hisse");
-    await s.screenshot({ path: path.join(EKRAN_DIZINI, "iki-panel.png") });
+    await s.screenshot({ path: goruntuYolu("iki-panel.png") });
     const ayrac = s.getByRole("separator", { name: "Panel genişliği" });
     const kutu = (await ayrac.boundingBox())!;
     await s.mouse.move(kutu.x, kutu.y + 300);
@@ -202,7 +197,7 @@ describe("frame", () => {
     expect(await panel.innerText()).toContain("Modülün dosyaları yüklenemedi.");
     expect(await panel.getByRole("button", { name: "Uygulamayı yeniden yükle" }).count()).toBe(1);
     expect(await s.locator(".k-ray").count()).toBe(1);
-    await s.screenshot({ path: path.join(EKRAN_DIZINI, "modul-hatasi.png") });
+    await s.screenshot({ path: goruntuYolu("modul-hatasi.png") });
     const oncekiIstek = istek;
     kirik = false;
     await panel.getByRole("button", { name: "Tekrar dene" }).click();

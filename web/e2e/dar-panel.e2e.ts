@@ -1,11 +1,7 @@
-import { mkdirSync } from "node:fs";
 import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { ARAYUZ_URL, ORNEK_PORT, girisYap, tarayiciAc } from "./ortam";
+import { ARAYUZ_URL, ORNEK_PORT, girisYap, tarayiciAc, goruntuYolu } from "./ortam";
 
-// Screenshots for a person to look at, outside the repository unless asked.
-const GORUNTU = process.env.QUORVIN_EKRAN_GORUNTU ?? "/tmp/quorvin-ekranlar";
-mkdirSync(GORUNTU, { recursive: true });
 
 let tarayici: Browser;
 let sayfa: Page;
@@ -155,7 +151,7 @@ describe("split workspace", () => {
     await hisseHazir(sayfa, SAG);
     await sayfa.locator(`${SOL} .vt-satir`).first().waitFor();
     await sure(() => sayfa.locator(`${SOL} .piy-sayi`).textContent()).toMatch(/kayıt/);
-    await sayfa.screenshot({ path: `${GORUNTU}/dar-piyasalar-hisse-${w}x${h}-${genislet}.png` });
+    await sayfa.screenshot({ path: goruntuYolu(`dar-piyasalar-hisse-${w}x${h}-${genislet}.png`) });
     const genislik = await sayfa.locator(SAG).evaluate((el) => el.getBoundingClientRect().width);
     expect(genislik, ad).toBeLessThan(640);
     expect(await yerlesimHatalari(sayfa, SAG, HISSE)).toEqual([]);
@@ -182,7 +178,7 @@ describe("split workspace", () => {
     await hisseHazir(sayfa, SAG);
     await sayfa.locator(`${SOL} .vt-satir`).first().waitFor();
     await sure(() => sayfa.locator(`${SOL} .izl-arac .izl-bilgi`).count()).toBe(2);
-    await sayfa.screenshot({ path: `${GORUNTU}/dar-izleme-hisse-${w}x${h}-${genislet}.png` });
+    await sayfa.screenshot({ path: goruntuYolu(`dar-izleme-hisse-${w}x${h}-${genislet}.png`) });
     expect(await yerlesimHatalari(sayfa, SAG, HISSE)).toEqual([]);
     expect(await yerlesimHatalari(sayfa, SOL, IZLEME)).toEqual([]);
   });
@@ -197,7 +193,7 @@ describe("full width", () => {
   test.each(TAM)("at $ad the stock header keeps a single row and the readout its place", async ({ w, h, okumaAltta }) => {
     sayfa = await ac(w, h, "/hisse/bist/THYAO");
     await hisseHazir(sayfa, SOL);
-    await sayfa.screenshot({ path: `${GORUNTU}/dar-hisse-tam-${w}x${h}.png` });
+    await sayfa.screenshot({ path: goruntuYolu(`dar-hisse-tam-${w}x${h}.png`) });
     expect(await yerlesimHatalari(sayfa, SOL, HISSE)).toEqual([]);
     const kutu = (s: string) => sayfa.locator(`${SOL} ${s}`).last().evaluate((el) => el.getBoundingClientRect().toJSON() as DOMRect);
     const [kimlik, fiyat, sag, dugme, okuma] = await Promise.all(
@@ -226,7 +222,7 @@ describe("full width", () => {
     await sayfa.evaluate(() => { location.hash = "#/watchlist"; });
     await sayfa.locator(".izl .vt-satir").first().waitFor();
     await sure(() => sayfa.locator(".izl-arac .izl-bilgi").count()).toBe(2);
-    await sayfa.screenshot({ path: `${GORUNTU}/dar-izleme-tam-${w}x${h}.png` });
+    await sayfa.screenshot({ path: goruntuYolu(`dar-izleme-tam-${w}x${h}.png`) });
     expect(await yerlesimHatalari(sayfa, SOL, IZLEME)).toEqual([]);
     expect(Math.abs((await orta(".izl-ara-giris")) - (await orta(".izl-arac .tazelik")))).toBeLessThan(4);
     expect(Math.abs((await orta(".izl-ara-giris")) - (await orta(".izl-arac .izl-bilgi")))).toBeLessThan(4);

@@ -1,11 +1,7 @@
-import { mkdirSync } from "node:fs";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { ARAYUZ_URL, girisYap, oturumluSayfaAc, sayfaAc, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
+import { ARAYUZ_URL, girisYap, oturumluSayfaAc, sayfaAc, servisAyarla, servisSifirla, tarayiciAc, goruntuYolu } from "./ortam";
 
-// Screenshots for a person to look at, outside the repository unless asked.
-const GORUNTU = process.env.QUORVIN_EKRAN_GORUNTU ?? "/tmp/quorvin-ekranlar";
-mkdirSync(GORUNTU, { recursive: true });
 
 let tarayici: Browser;
 let sayfa: Page;
@@ -18,7 +14,7 @@ afterEach(async () => {
 });
 
 const bekleKonum = (hash: string) => sayfa.waitForFunction((h) => location.hash === h, hash);
-const goruntu = (ad: string) => sayfa.screenshot({ path: `${GORUNTU}/${ad}.png` });
+const goruntu = (ad: string) => sayfa.screenshot({ path: goruntuYolu(`${ad}.png`) });
 const grid = (ad: string | RegExp) => sayfa.getByRole("grid", { name: ad });
 /** Polls long enough for a first load on a busy machine. */
 const sure = <T,>(f: () => T | Promise<T>) => expect.poll(f, { timeout: 15_000 });

@@ -1,9 +1,19 @@
+import { mkdirSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
 import { chromium, type Browser, type Page } from "playwright-core";
 
 export const ORNEK_PORT = Number(process.env.QUORVIN_ORNEK_PORT ?? 8787);
 export const ARAYUZ_PORT = Number(process.env.QUORVIN_ARAYUZ_PORT ?? 4173);
 export const ARAYUZ_URL = `http://127.0.0.1:${ARAYUZ_PORT}/`;
 export const SERVIS_URL = `http://127.0.0.1:${ORNEK_PORT}`;
+
+/** Where screenshots for a person to look at go: outside the repository unless asked. */
+export function goruntuYolu(ad: string): string {
+  const dizin = process.env.QUORVIN_EKRAN_DIZINI ?? path.join(os.tmpdir(), "quorvin-ekran");
+  mkdirSync(dizin, { recursive: true });
+  return path.join(dizin, ad);
+}
 
 export async function tarayiciAc(): Promise<Browser> {
   return chromium.launch({
