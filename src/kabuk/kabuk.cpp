@@ -51,8 +51,8 @@ class Kabuk::PencereBaglantisi final : public PencereDinleyici {
     if (!p) return false;
     bool engel = false;
     PencereOlayi olay(PencereOlayTuru::KapatmaIstegi, &engel);
-    if (kabuk_.pencere_olayi_) kabuk_.pencere_olayi_(kabuk_, *p, olay);
-    for (auto& e : kabuk_.eklentiler_) e->pencere_olayi(kabuk_, *p, PencereOlayTuru::KapatmaIstegi);
+    if (kabuk_.p_.pencere_olayi) kabuk_.p_.pencere_olayi(kabuk_, *p, olay);
+    for (auto& e : kabuk_.p_.eklentiler) e->pencere_olayi(kabuk_, *p, PencereOlayTuru::KapatmaIstegi);
     return engel;
   }
 
@@ -60,13 +60,13 @@ class Kabuk::PencereBaglantisi final : public PencereDinleyici {
     Pencere* p = pencere();
     if (!p) return;
     PencereOlayi olay(tur, nullptr);
-    if (kabuk_.pencere_olayi_) kabuk_.pencere_olayi_(kabuk_, *p, olay);
-    for (auto& e : kabuk_.eklentiler_) e->pencere_olayi(kabuk_, *p, tur);
+    if (kabuk_.p_.pencere_olayi) kabuk_.p_.pencere_olayi(kabuk_, *p, olay);
+    for (auto& e : kabuk_.p_.eklentiler) e->pencere_olayi(kabuk_, *p, tur);
   }
 
   void sayfa_yuklemesi(YuklemeTuru tur, const std::string& url) override {
     Pencere* p = pencere();
-    if (p && kabuk_.sayfa_yuklendi_) kabuk_.sayfa_yuklendi_(kabuk_, *p, SayfaYukleme{tur, url});
+    if (p && kabuk_.p_.sayfa_yuklendi) kabuk_.p_.sayfa_yuklendi(kabuk_, *p, SayfaYukleme{tur, url});
   }
 
   void ipc(const std::string& kaynak, bool ana_cerceve, const std::string& govde,
@@ -93,27 +93,27 @@ class Kabuk::PencereBaglantisi final : public PencereDinleyici {
 // ---- builder ---------------------------------------------------------------------------
 
 KabukKurucu& KabukKurucu::eklenti(std::unique_ptr<Eklenti> e) {
-  eklentiler_.push_back(std::move(e));
+  p_.eklentiler.push_back(std::move(e));
   return *this;
 }
 KabukKurucu& KabukKurucu::kurulum(KurulumKancasi k) {
-  kurulum_ = std::move(k);
+  p_.kurulum = std::move(k);
   return *this;
 }
 KabukKurucu& KabukKurucu::pencere_olayi(PencereOlayIsleyici i) {
-  pencere_olayi_ = std::move(i);
+  p_.pencere_olayi = std::move(i);
   return *this;
 }
 KabukKurucu& KabukKurucu::sayfa_yuklendi(SayfaYuklemeIsleyici i) {
-  sayfa_yuklendi_ = std::move(i);
+  p_.sayfa_yuklendi = std::move(i);
   return *this;
 }
 KabukKurucu& KabukKurucu::komut_isleyici(KomutIsleyici i) {
-  komut_isleyici_ = std::move(i);
+  p_.komut_isleyici = std::move(i);
   return *this;
 }
 KabukKurucu& KabukKurucu::ayar(KabukAyari a) {
-  ayar_ = a;
+  p_.ayar = a;
   return *this;
 }
 
@@ -123,10 +123,10 @@ Sonuc<std::unique_ptr<Kabuk>> KabukKurucu::kur(Baglam baglam, Platform& platform
   if (!baglam.varliklar.bul("/index.html")) return R::hata("gomulu varliklarda /index.html yok");
 
   std::unique_ptr<Kabuk> k(new Kabuk(std::move(baglam), platform));
-  eklentiler_.push_back(eklentiler::uygulama_bilgisi());
-  eklentiler_.push_back(eklentiler::olaylar());
+  p_.eklentiler.push_back(eklentiler::uygulama_bilgisi());
+  p_.eklentiler.push_back(eklentiler::olaylar());
   KurulumDurumu durum{platform, k->baglam_};
-  for (auto& e : eklentiler_) {
+  for (auto& e : p_.eklentiler) {
     if (Hata h = e->kur(durum)) return R::hata(std::string(e->ad()) + " eklentisi kurulamadi: " + *h);
     if (durum.ikinci_ornek) {
       // Handed over to the running instance: nothing else is built.
@@ -137,17 +137,12 @@ Sonuc<std::unique_ptr<Kabuk>> KabukKurucu::kur(Baglam baglam, Platform& platform
   k->web_.sema = std::string(kSema);
   k->web_.koken = std::string(kKoken);
   k->web_.guvenlik_politikasi = k->baglam_.guvenlik_politikasi;
-  k->web_.otomasyon = ayar_.otomasyon;
+  k->web_.otomasyon = p_.ayar.otomasyon;
   k->web_.baslangic_betikleri.push_back(kopru_betigi());
-  for (auto& e : eklentiler_)
+  for (auto& e : p_.eklentiler)
     for (auto& b : e->sayfa_betikleri(k->baglam_)) k->web_.baslangic_betikleri.push_back(std::move(b));
 
-  k->eklentiler_ = std::move(eklentiler_);
-  k->kurulum_ = std::move(kurulum_);
-  k->pencere_olayi_ = std::move(pencere_olayi_);
-  k->sayfa_yuklendi_ = std::move(sayfa_yuklendi_);
-  k->komut_isleyici_ = std::move(komut_isleyici_);
-  k->ayar_ = ayar_;
+  k->p_ = std::move(p_);
   return R(std::move(k));
 }
 
@@ -172,7 +167,7 @@ int Kabuk::calistir() {
 }
 
 void Kabuk::hazir() {
-  for (auto& e : eklentiler_) e->hazir(*this);
+  for (auto& e : p_.eklentiler) e->hazir(*this);
   for (const auto& ayar : baglam_.pencereler) {
     if (!ayar.baslangicta_olustur) continue;
     auto baglanti = std::make_unique<PencereBaglantisi>(*this, ayar.etiket);
@@ -187,10 +182,10 @@ void Kabuk::hazir() {
     baglantilar_.push_back(std::move(baglanti));
     pencereler_.push_back(std::unique_ptr<Pencere>(new Pencere(ayar.etiket, std::move(*pp))));
     Pencere& p = *pencereler_.back();
-    for (auto& e : eklentiler_) e->pencere_olusturuldu(*this, p);
+    for (auto& e : p_.eklentiler) e->pencere_olusturuldu(*this, p);
   }
-  if (kurulum_) {
-    if (Hata h = kurulum_(*this)) {
+  if (p_.kurulum) {
+    if (Hata h = p_.kurulum(*this)) {
       std::fprintf(stderr, "[kabuk] uygulama baslatilamadi: %s\n", h->c_str());
       cik(101);
     }
@@ -211,12 +206,12 @@ std::vector<Pencere*> Kabuk::pencereler() {
 
 void Kabuk::cik(int kod) {
   cikis_kodu_ = kod;
-  for (auto& e : eklentiler_) e->kapaniyor(*this);
+  for (auto& e : p_.eklentiler) e->kapaniyor(*this);
   platform_.dongu_bitir(kod);
 }
 
 Eklenti* Kabuk::eklenti(std::string_view ad) {
-  for (auto& e : eklentiler_)
+  for (auto& e : p_.eklentiler)
     if (e->ad() == ad) return e.get();
   return nullptr;
 }
@@ -253,7 +248,7 @@ void Kabuk::ipc_isle(Pencere& p, const std::string& kaynak, bool ana_cerceve, co
 
   auto nokta = komut.find('.');
   if (nokta == std::string::npos) {
-    if (!komut_isleyici_ || !komut_isleyici_(*this, komut, cagri)) cagri->reddet("Command " + komut + " not found");
+    if (!p_.komut_isleyici || !p_.komut_isleyici(*this, komut, cagri)) cagri->reddet("Command " + komut + " not found");
     return;
   }
   if (!baglam_.izinler.izinli(komut, p.etiket())) return cagri->reddet(izin_reddi(komut, p.etiket()));

@@ -153,6 +153,16 @@ struct KabukAyari {
   bool otomasyon = false;  // accept WebDriver automation
 };
 
+// What the builder collects and the shell then owns.
+struct KabukParcalari {
+  std::vector<std::unique_ptr<Eklenti>> eklentiler;
+  KurulumKancasi kurulum;
+  PencereOlayIsleyici pencere_olayi;
+  SayfaYuklemeIsleyici sayfa_yuklendi;
+  KomutIsleyici komut_isleyici;
+  KabukAyari ayar;
+};
+
 class KabukKurucu {
  public:
   KabukKurucu& eklenti(std::unique_ptr<Eklenti> e);
@@ -161,18 +171,13 @@ class KabukKurucu {
   KabukKurucu& sayfa_yuklendi(SayfaYuklemeIsleyici i);
   KabukKurucu& komut_isleyici(KomutIsleyici i);
   KabukKurucu& ayar(KabukAyari a);
-  const std::vector<std::unique_ptr<Eklenti>>& eklentiler() const { return eklentiler_; }
+  const std::vector<std::unique_ptr<Eklenti>>& eklentiler() const { return p_.eklentiler; }
 
   // Builds the shell; fails with the shell's description of the error.
   Sonuc<std::unique_ptr<Kabuk>> kur(Baglam baglam, Platform& platform);
 
  private:
-  std::vector<std::unique_ptr<Eklenti>> eklentiler_;
-  KurulumKancasi kurulum_;
-  PencereOlayIsleyici pencere_olayi_;
-  SayfaYuklemeIsleyici sayfa_yuklendi_;
-  KomutIsleyici komut_isleyici_;
-  KabukAyari ayar_;
+  KabukParcalari p_;
 };
 
 class Kabuk final : public Uygulama {
@@ -213,12 +218,7 @@ class Kabuk final : public Uygulama {
   Platform& platform_;
   std::unique_ptr<Calisma> calisma_;
   std::unique_ptr<TepsiKaydi> tepsiler_;
-  std::vector<std::unique_ptr<Eklenti>> eklentiler_;
-  KurulumKancasi kurulum_;
-  PencereOlayIsleyici pencere_olayi_;
-  SayfaYuklemeIsleyici sayfa_yuklendi_;
-  KomutIsleyici komut_isleyici_;
-  KabukAyari ayar_;
+  KabukParcalari p_;
   WebAyari web_;
   std::vector<std::unique_ptr<PencereBaglantisi>> baglantilar_;
   std::vector<std::unique_ptr<Pencere>> pencereler_;
