@@ -1,5 +1,7 @@
 #include "kimlik/kimlik.hpp"
 
+#include "kabuk/metin.hpp"
+
 #include <cstdio>
 #include <ostream>
 
@@ -8,36 +10,10 @@ namespace quorvin::kimlik {
 namespace {
 
 bool gecerli_utf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t n = 0;
-        unsigned char alt = 0x80, ust = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            n = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            n = 2;
-            if (b == 0xE0) alt = 0xA0;
-            if (b == 0xED) ust = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            n = 3;
-            if (b == 0xF0) alt = 0x90;
-            if (b == 0xF4) ust = 0x8F;
-        } else {
-            return false;
-        }
-        if (s.size() - i - 1 < n) return false;
-        for (std::size_t k = 1; k <= n; ++k) {
-            auto d = static_cast<unsigned char>(s[i + k]);
-            if (d < alt || d > ust) return false;
-            alt = 0x80;
-            ust = 0xBF;
-        }
-        i += n + 1;
+    for (std::size_t i = 0; i < s.size();) {
+        auto d = kabuk::utf8_dizi(s, i);
+        if (!d.gecerli) return false;
+        i += d.uzunluk;
     }
     return true;
 }

@@ -35,41 +35,11 @@ void utf8_ekle(std::string& cikti, char32_t k) {
 std::string utf8_onar(std::string_view s) {
     std::string cikti;
     cikti.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto b = static_cast<std::uint8_t>(s[i]);
-        if (b < 0x80) {
-            cikti += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        std::size_t gereken = 0;
-        std::uint8_t alt = 0x80, ust = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            gereken = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            gereken = 2;
-            if (b == 0xE0) alt = 0xA0;
-            if (b == 0xED) ust = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            gereken = 3;
-            if (b == 0xF0) alt = 0x90;
-            if (b == 0xF4) ust = 0x8F;
-        } else {
-            utf8_ekle(cikti, YEDEK);
-            ++i;
-            continue;
-        }
-        std::size_t j = 1;
-        for (; j <= gereken && i + j < s.size(); ++j) {
-            auto d = static_cast<std::uint8_t>(s[i + j]);
-            if (d < alt || d > ust) break;
-            alt = 0x80;
-            ust = 0xBF;
-        }
-        if (j == gereken + 1) cikti.append(s.substr(i, j));
+    for (std::size_t i = 0; i < s.size();) {
+        auto d = kabuk::utf8_dizi(s, i);
+        if (d.gecerli) cikti.append(s.substr(i, d.uzunluk));
         else utf8_ekle(cikti, YEDEK);
-        i += j;
+        i += d.uzunluk;
     }
     return cikti;
 }
