@@ -3,5 +3,5 @@
 set -euo pipefail
 KOK="$(cd "$(dirname "$0")/.." && pwd)"
 DERLEME="${QUORVIN_DERLEME:-$KOK/build}"
-cmake -S "$KOK" -B "$DERLEME" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake -S "$KOK" -B "$DERLEME" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_ARAYUZ_DERLE=ON "$@" >/dev/null
 cmake --build "$DERLEME"
