@@ -4,6 +4,9 @@ import path from "node:path";
 import { preview, type PreviewServer } from "vite";
 import { ORNEK_PORT, ARAYUZ_PORT } from "./ortam";
 
+// Parallel runs on one machine each build into a folder of their own (scripts/e2e.sh).
+const DIST_DIZINI = process.env.QUORVIN_TARAYICI_DIZINI ?? "dist-tarayici";
+
 const kok = path.resolve(import.meta.dirname, "..");
 
 async function bekle(url: string, sure = 15_000) {
@@ -23,7 +26,7 @@ let servis: ChildProcess | undefined;
 let arayuz: PreviewServer | undefined;
 
 export async function setup() {
-  const dist = path.join(kok, "dist-tarayici");
+  const dist = path.join(kok, DIST_DIZINI);
   if (!existsSync(path.join(dist, "index.html"))) {
     throw new Error("dist-tarayici yok: önce `npm run build:tarayici` çalıştırın");
   }
@@ -35,7 +38,7 @@ export async function setup() {
   arayuz = await preview({
     root: kok,
     configFile: false,
-    build: { outDir: "dist-tarayici" },
+    build: { outDir: DIST_DIZINI },
     preview: { port: ARAYUZ_PORT, strictPort: true, host: "127.0.0.1" },
     logLevel: "error",
   });
