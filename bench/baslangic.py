@@ -18,7 +18,7 @@ KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DERLEME = os.environ.get("QUORVIN_DERLEME", os.path.join(KOK, "build"))
 PROGRAM = os.path.join(DERLEME, "src", "quorvin")
 CIPLAK = os.path.join(DERLEME, "bench", "bench_ciplak_pencere")
-SAYFA = os.path.join(KOK, "web", "dist")
+SAYFA = os.path.join(DERLEME, "arayuz")
 TUR = int(os.environ.get("TUR", "7"))
 
 

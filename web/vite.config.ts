@@ -1,7 +1,7 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 
-// The native build embeds web/dist; the start page must hold no inline script or style.
+// The native build embeds this build (into its build folder); the start page must hold no inline script or style.
 export default defineConfig({
   plugins: [react()],
   base: "/",
