@@ -52,15 +52,4 @@ std::string menu_guncellenemedi_satiri(std::string_view hata) {
     return "[tepsi] tepsi menusu guncellenemedi: " + std::string(hata);
 }
 
-void fiyat_dongusu(const DonguBaglantilari& b) {
-    FiyatDurumu durum;
-    for (;;) {
-        DonguAdimi adim = fiyat_dongusu_adimi(std::move(durum), b.getir());
-        durum = std::move(adim.durum);
-        for (const std::string& satir : adim.hata_satirlari) b.hata_yaz(satir);
-        if (auto hata = b.tepsiyi_guncelle(durum)) b.hata_yaz(menu_guncellenemedi_satiri(*hata));
-        if (!b.uyu(adim.bekleme)) return;
-    }
-}
-
 }  // namespace quorvin::tepsi

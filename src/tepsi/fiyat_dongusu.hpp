@@ -1,8 +1,8 @@
 #pragma once
-// The price loop: one pure step per fetch, and a small driver over injected effects.
+// The price loop's pure step: one fetch result applied to the state. The loop that runs it
+// on the shell's runtime is in tepsi_kabuk.cpp.
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,15 +37,5 @@ DonguAdimi fiyat_dongusu_adimi(FiyatDurumu durum, const CekimSonucu& sonuc);
 
 std::string istemci_kurulamadi_satiri(std::string_view hata);
 std::string menu_guncellenemedi_satiri(std::string_view hata);
-
-// The loop itself, for a runtime that can block a worker thread. Runs until `uyu` returns
-// false. `tepsiyi_guncelle` returns the shell's error text, or nothing on success.
-struct DonguBaglantilari {
-    std::function<CekimSonucu()> getir;
-    std::function<std::optional<std::string>(const FiyatDurumu&)> tepsiyi_guncelle;
-    std::function<bool(std::chrono::seconds)> uyu;
-    std::function<void(const std::string&)> hata_yaz;
-};
-void fiyat_dongusu(const DonguBaglantilari& baglantilar);
 
 }  // namespace quorvin::tepsi

@@ -84,20 +84,4 @@ CekimSonucu FiyatIstemcisi::fiyat_getir(const std::string& adres) {
     return HttpYaniti{durum, govdeyi_coz(aktarim.govde, icerik_turu ? icerik_turu : "")};
 }
 
-void fiyat_dongusu(std::string_view koken,
-                   std::function<std::optional<std::string>(const FiyatDurumu&)> tepsiyi_guncelle,
-                   std::function<bool(std::chrono::seconds)> uyu,
-                   std::function<void(const std::string&)> hata_yaz, IstemciAyarlari ayarlar) {
-    auto kurulan = FiyatIstemcisi::kur(std::move(ayarlar));
-    if (auto* hata = std::get_if<std::string>(&kurulan)) {
-        hata_yaz(istemci_kurulamadi_satiri(*hata));
-        return;
-    }
-    auto& istemci = *std::get<std::unique_ptr<FiyatIstemcisi>>(kurulan);
-    const std::string adres = fiyat_adresi(koken);
-    fiyat_dongusu(DonguBaglantilari{[&] { return istemci.fiyat_getir(adres); },
-                                    std::move(tepsiyi_guncelle), std::move(uyu),
-                                    std::move(hata_yaz)});
-}
-
 }  // namespace quorvin::tepsi

@@ -2,7 +2,6 @@
 // The price loop's HTTP client over libcurl.
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <memory>
 #include <string>
@@ -39,13 +38,5 @@ private:
     void* tutamac_;
     IstemciAyarlari ayarlar_;
 };
-
-// The whole price loop: builds the client (on failure prints
-// "[tepsi] HTTP istemcisi kurulamadi: ..." and returns), then fetches FIYAT_ADRESI built
-// from `koken` at once and after every pause, until `uyu` returns false.
-void fiyat_dongusu(std::string_view koken,
-                   std::function<std::optional<std::string>(const FiyatDurumu&)> tepsiyi_guncelle,
-                   std::function<bool(std::chrono::seconds)> uyu,
-                   std::function<void(const std::string&)> hata_yaz, IstemciAyarlari ayarlar = {});
 
 }  // namespace quorvin::tepsi

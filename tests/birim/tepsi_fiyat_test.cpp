@@ -171,39 +171,3 @@ TEST(FiyatDongusu, SenaryoBoyuncaDurumlar) {
     EXPECT_EQ(durum.fiyatlar.at("THYAO"), (FiyatGirdisi{312.5, std::nullopt}));
     EXPECT_EQ(durum.fiyatlar.at("XU100"), (FiyatGirdisi{10234.5, 1.234}));
 }
-
-TEST(FiyatDongusu, SurucuSirasi) {
-    std::vector<CekimSonucu> yanitlar{
-        HttpYaniti{200, R"({"prices": {"XU100": {"fiyat": 1}}})"},
-        CekimHatasi{"baglanti koptu"},
-    };
-    std::size_t sira = 0;
-    std::vector<std::string> kayit;
-    std::vector<FiyatDurumu> gosterilen;
-    DonguBaglantilari b{
-        [&] {
-            kayit.push_back("getir");
-            return yanitlar[sira++];
-        },
-        [&](const FiyatDurumu& d) -> std::optional<std::string> {
-            gosterilen.push_back(d);
-            kayit.push_back("guncelle");
-            if (sira == 2) return std::string("menu kurulamadi");
-            return std::nullopt;
-        },
-        [&](std::chrono::seconds s) {
-            kayit.push_back("uyu " + std::to_string(s.count()));
-            return sira < yanitlar.size();
-        },
-        [&](const std::string& satir) { kayit.push_back(satir); },
-    };
-    fiyat_dongusu(b);
-    EXPECT_EQ(kayit, (std::vector<std::string>{
-                         "getir", "guncelle", "uyu 60", "getir",
-                         "[tepsi] fiyat cekilemedi: baglanti koptu", "guncelle",
-                         "[tepsi] tepsi menusu guncellenemedi: menu kurulamadi", "uyu 60"}));
-    ASSERT_EQ(gosterilen.size(), 2u);
-    EXPECT_TRUE(gosterilen[0].veri_var && !gosterilen[0].baglanti_yok);
-    EXPECT_TRUE(gosterilen[1].veri_var && gosterilen[1].baglanti_yok);
-    EXPECT_EQ(istemci_kurulamadi_satiri("x"), "[tepsi] HTTP istemcisi kurulamadi: x");
-}

@@ -115,30 +115,3 @@ TEST(GovdeyiCoz, KarakterKumeleri) {
     EXPECT_EQ(karakter_kumesi("text/html; boundary=x; charset= \"UTF-8\" "), "utf-8");
     EXPECT_EQ(karakter_kumesi("text/html"), "");
 }
-
-TEST(FiyatGetir, DonguSunucuyla) {
-    int sira = 0;
-    TestSunucusu sunucu([&](const std::string&) {
-        if (sira++ == 0) return yanit(200, "application/json", R"({"prices":{"XU100":{"fiyat":"10234,5"}}})");
-        return yanit(500, "text/plain", "hata");
-    });
-    std::vector<FiyatDurumu> gosterilen;
-    std::vector<std::string> satirlar;
-    std::vector<std::chrono::seconds> beklemeler;
-    fiyat_dongusu(
-        sunucu.koken(),
-        [&](const FiyatDurumu& d) -> std::optional<std::string> {
-            gosterilen.push_back(d);
-            return std::nullopt;
-        },
-        [&](std::chrono::seconds s) {
-            beklemeler.push_back(s);
-            return beklemeler.size() < 2;
-        },
-        [&](const std::string& s) { satirlar.push_back(s); });
-    ASSERT_EQ(gosterilen.size(), 2u);
-    EXPECT_EQ(gosterilen[0].fiyatlar.at("XU100").fiyat, 10234.5);
-    EXPECT_TRUE(gosterilen[1].baglanti_yok && gosterilen[1].veri_var);
-    EXPECT_EQ(satirlar, std::vector<std::string>{"[tepsi] fiyat cekilemedi: HTTP 500"});
-    EXPECT_EQ(beklemeler, (std::vector<std::chrono::seconds>(2, std::chrono::seconds(60))));
-}

@@ -12,6 +12,7 @@
 #include "lib/calistir.hpp"
 #include "lib/pencere.hpp"
 #include "tepsi/tepsi_kabuk.hpp"
+#include "test_sunucusu.hpp"
 
 using namespace quorvin;
 using kabuk::Json;
@@ -153,6 +154,38 @@ TEST(TepsiKabuk, PriceLoopOverScriptedFetches) {
   EXPECT_EQ(hata.substr(0, hata.find("[tepsi] fiyat cekilemedi: yanit bicimi beklenmedik (prices yok)\n")),
             "[tepsi] fiyat cekilemedi: Could not connect to server\n"
             "[tepsi] fiyat cekilemedi: HTTP 503\n");
+}
+
+// The loop the program runs, with its own libcurl client, against a local price server:
+// the first answer is shown, a failing one keeps the held prices and waits the full pause.
+TEST(TepsiKabuk, PriceLoopWithItsOwnClient) {
+  std::atomic<int> istek{0};
+  std::mutex kilit;
+  std::string ilk_yol;
+  test::TestSunucusu sunucu([&](const std::string& yol) {
+    if (istek++ == 0) {
+      std::lock_guard l(kilit);
+      ilk_yol = yol;
+      return test::yanit(200, "application/json", fiyat_govdesi(R"({"XU100":{"fiyat":"10234,5"}})"));
+    }
+    return test::yanit(500, "text/plain", "hata");
+  });
+  TepsiKurulumu k;
+  k.b.getir = nullptr;
+  k.b.koken = sunucu.koken();
+  k.b.bekleme = std::chrono::milliseconds(5);
+  testing::internal::CaptureStderr();
+  k.calistir([&](SahteTepsi& t) {
+    ASSERT_TRUE(k.platform.isle_kadar([&] { return t.menuler.size() >= 3; }));
+    EXPECT_EQ(girdi(t.menuler[1], "tepsi_ens_XU100").metin, "BIST 100 · 10.234,50 · —");
+    EXPECT_EQ(girdi(t.menuler[2], "tepsi_durum").metin, "Bağlantı yok · aşağıdakiler son bilinen değerler");
+    EXPECT_EQ(girdi(t.menuler[2], "tepsi_ens_XU100").metin, "BIST 100 · 10.234,50 · —");
+    k.kabuk->cik(0);
+  });
+  k.kabuk.reset();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("[tepsi] fiyat cekilemedi: HTTP 500\n"), std::string::npos);
+  std::lock_guard l(kilit);
+  EXPECT_EQ(ilk_yol.rfind("GET /api/prices?symbols=XU100,", 0), 0u) << ilk_yol;
 }
 
 TEST(TepsiKabuk, FailingRefreshIsReportedAndTheLoopGoesOn) {
