@@ -123,6 +123,18 @@ describe("apiRequest", () => {
     expect(await m.apiGet("/api/y")).toEqual({});
   });
 
+  it.each([
+    ["POST", 204, "application/json"],
+    ["DELETE", 204, ""],
+    ["POST", 201, "application/json; charset=utf-8"],
+    ["DELETE", 200, "application/json"],
+    ["POST", 200, "text/plain"],
+  ] as const)("answers a %s with %i and an empty body (type %j) as a success without value, asked once", async (method, status, tur) => {
+    const m = await ortam([yanit(status, undefined, tur)]);
+    await expect(m.apiRequest("/api/watchlist/THYAO", { method })).resolves.toEqual({});
+    expect(m.istekler).toHaveLength(1);
+  });
+
   it("retries a success body that does not parse and then reports a connection failure", async () => {
     const m = await ortam([yanit(200, "{kırık")]);
     const p = m.apiGet("/api/x");

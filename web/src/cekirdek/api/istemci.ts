@@ -80,6 +80,9 @@ export async function apiRequest<T = unknown>(path: string, secenekler: IstekSec
         }
         throw hata;
       }
+      // An empty success body (a 204, or a 200/201 without content) carries no value, whatever
+      // its content type: the empty record, as for any answer without JSON.
+      if (yanit.bodyText.trim() === "") return {} as T;
       if ((yanit.headers["content-type"] ?? "").includes("application/json")) {
         return toleransliJson(yanit.bodyText) as T;
       }
