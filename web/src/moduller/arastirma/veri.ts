@@ -1,0 +1,327 @@
+// Research bench: candidates, verdicts, sorting, number texts and the two line charts.
+import { trSayi } from "../../ortak/trSayi";
+import { turkceKarsilastir } from "../../ortak/turkceSiralama";
+
+export const YOK = "—";
+export type Sayi = number | null;
+
+const sayiOku = (v: unknown): Sayi => (typeof v === "number" && Number.isFinite(v) ? v : null);
+const metinOku = (v: unknown): string => (typeof v === "string" ? v : "");
+const kayitMi = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
+const liste = (v: unknown, ad: string): unknown[] => (kayitMi(v) && Array.isArray(v[ad]) ? v[ad] : []);
+
+export const pazarSekmeleri = [
+  { anahtar: "bist", etiket: "BIST" },
+  { anahtar: "us", etiket: "ABD" },
+] as const;
+
+export const pazarEtiketi = (kod: string) => pazarSekmeleri.find((s) => s.anahtar === kod)?.etiket ?? kod.toUpperCase();
+
+export const kapiSuzgecleri = [
+  { anahtar: "hepsi", etiket: "Hepsi" },
+  { anahtar: "teknik", etiket: "Teknik" },
+  { anahtar: "skor+teknik", etiket: "Skor + teknik" },
+  { anahtar: "skor", etiket: "Yalnız skor" },
+] as const;
+
+export interface AdayStrateji {
+  kimlik: string;
+  ad: string;
+  kod: string;
+  kapi: string;
+  tip: string;
+  skorKapili: boolean;
+  robustluk: Sayi;
+  alfa_pct: Sayi;
+  getiri_pct: Sayi;
+  benchmark_pct: Sayi;
+  sharpe: Sayi;
+  max_drawdown_pct: Sayi;
+  islem_sayisi: Sayi;
+  kazanan_pct: Sayi;
+  ort_tutma_gun: Sayi;
+  karar: string;
+  egri: unknown[];
+}
+
+export function adaylar(yanit: unknown): AdayStrateji[] {
+  return liste(yanit, "stratejiler").filter(kayitMi).flatMap((s) => {
+    const ad = metinOku(s.ad);
+    if (ad.trim() === "") return [];
+    const kod = metinOku(s.kod);
+    const kapi = metinOku(s.kapi);
+    return [{
+      kimlik: `${kod}|${kapi}|${ad}`,
+      ad, kod, kapi,
+      tip: metinOku(s.tip),
+      skorKapili: s.skor_kapili === true,
+      robustluk: sayiOku(s.robustluk),
+      alfa_pct: sayiOku(s.alfa_pct),
+      getiri_pct: sayiOku(s.getiri_pct),
+      benchmark_pct: sayiOku(s.benchmark_pct),
+      sharpe: sayiOku(s.sharpe),
+      max_drawdown_pct: sayiOku(s.max_drawdown_pct),
+      islem_sayisi: sayiOku(s.islem_sayisi),
+      kazanan_pct: sayiOku(s.kazanan_pct),
+      ort_tutma_gun: sayiOku(s.ort_tutma_gun),
+      karar: metinOku(s.karar),
+      egri: Array.isArray(s.equity_curve) ? s.equity_curve : [],
+    }];
+  });
+}
+
+export const suz = (liste_: readonly AdayStrateji[], suzgec: string) =>
+  suzgec === "hepsi" ? [...liste_] : liste_.filter((a) => a.kapi === suzgec);
+
+export interface Pencere {
+  baslangic: string;
+  bitis: string;
+  evren: Sayi;
+  islemGunu: Sayi;
+  denenen: Sayi;
+  yeterli: Sayi;
+  cokluTestUyarisi: string;
+  uyari: string;
+}
+
+export function pencereOku(yanit: unknown): Pencere {
+  const p = kayitMi(yanit) && kayitMi(yanit.pencere) ? yanit.pencere : {};
+  const y = kayitMi(yanit) ? yanit : {};
+  return {
+    baslangic: metinOku(p.baslangic),
+    bitis: metinOku(p.bitis),
+    evren: sayiOku(p.evren_hisse),
+    islemGunu: sayiOku(p.islem_gunu),
+    denenen: sayiOku(y.denenen_konfig),
+    yeterli: sayiOku(y.yeterli_sayisi),
+    cokluTestUyarisi: metinOku(y.coklu_test_uyarisi),
+    uyari: metinOku(y.uyari),
+  };
+}
+
+// ---------------------------------------------------------------- verdicts
+
+export type KararDurumu = "guclu" | "on-bulgu" | "elendi" | "yetersiz";
+
+export interface Karar {
+  durum: KararDurumu;
+  etiket: string;
+  ton: string;
+}
+
+const KARAR_TONU: Record<KararDurumu, string> = { guclu: "accent", "on-bulgu": "notr", elendi: "neg", yetersiz: "warn" };
+
+/**
+ * Verdict of a `karar` text by its beginning. Turkish upper case, then İ read
+ * as I, so "kısmen" and "kismen", "hayır" and "hayir" read alike.
+ */
+export function kararOku(karar: unknown): Karar {
+  const m = (typeof karar === "string" ? karar : "").trim().toLocaleUpperCase("tr-TR").replace(/İ/g, "I");
+  const k = (durum: KararDurumu, etiket: string): Karar => ({ durum, etiket, ton: KARAR_TONU[durum] });
+  if (m.startsWith("YETERSIZ")) return k("yetersiz", "YETERSİZ VERİ");
+  if (m.startsWith("EVET")) return k("guclu", "GÜÇLÜ ADAY");
+  if (m.startsWith("KISMEN")) return k("on-bulgu", "ÖN BULGU");
+  if (m.startsWith("HAYIR")) return k("elendi", "ELENDİ");
+  return k("yetersiz", "BELİRSİZ");
+}
+
+export function canliRozet(durum: unknown): { etiket: string; ton: string } {
+  if (durum === "guclu_aday") return { etiket: "GÜÇLÜ ADAY", ton: "accent" };
+  if (durum === "aday") return { etiket: "ÖN BULGU", ton: "notr" };
+  return { etiket: "OOS TEST EDİLMEDİ", ton: "warn" };
+}
+
+// ---------------------------------------------------------------- sorting
+
+export type AdaySiralamaAnahtari =
+  | "ad" | "robustluk" | "alfa_pct" | "getiri_pct" | "sharpe" | "max_drawdown_pct" | "islem_sayisi";
+
+export const adayIlkYon = (k: AdaySiralamaAnahtari): 1 | -1 => (k === "ad" ? 1 : -1);
+
+export interface Siralama<K extends string> {
+  anahtar: K;
+  yon: 1 | -1;
+}
+
+/** Stable sort: names by Turkish collation; numbers with missing values last in both directions. */
+export function adaySirala(liste_: readonly AdayStrateji[], s: Siralama<AdaySiralamaAnahtari>): AdayStrateji[] {
+  const k = s.anahtar;
+  return [...liste_].sort((a, b) => {
+    if (k === "ad") return turkceKarsilastir(a.ad, b.ad) * s.yon;
+    const x = a[k];
+    const y = b[k];
+    if (x === null || y === null) return x === y ? 0 : x === null ? 1 : -1;
+    return (x - y) * s.yon;
+  });
+}
+
+export function sonrakiSiralama(s: Siralama<AdaySiralamaAnahtari>, k: AdaySiralamaAnahtari): Siralama<AdaySiralamaAnahtari> {
+  return s.anahtar === k ? { anahtar: k, yon: s.yon === 1 ? -1 : 1 } : { anahtar: k, yon: adayIlkYon(k) };
+}
+
+/** Index of the first row with this identity, or -1. */
+export const seciliIndeks = (liste_: readonly AdayStrateji[], kimlik: string | null) =>
+  kimlik === null ? -1 : liste_.findIndex((a) => a.kimlik === kimlik);
+
+/** Keyboard move in a list of n rows: ArrowDown from nothing takes the first, ArrowUp the last; no wrap. */
+export function okHareketi(tus: string, indeks: number, n: number): number | null {
+  if (n <= 0 || (tus !== "ArrowDown" && tus !== "ArrowUp")) return null;
+  if (indeks < 0) return tus === "ArrowDown" ? 0 : n - 1;
+  return Math.max(0, Math.min(n - 1, indeks + (tus === "ArrowDown" ? 1 : -1)));
+}
+
+// ---------------------------------------------------------------- number texts
+
+export interface Metin {
+  metin: string;
+  sinif?: string;
+}
+
+const bos: Metin = { metin: YOK, sinif: "ar-bos" };
+const isaretSinifi = (v: number) => (Number(Math.abs(v).toFixed(1)) === 0 ? undefined : v > 0 ? "ar-pos" : "ar-neg");
+
+export const sayi = (v: Sayi, ondalik = 0): Metin => (v === null ? bos : { metin: trSayi(v, ondalik) });
+
+/** +12,3% in green, -4,5% in red, plain at zero. */
+export function isaretliYuzde(v: Sayi, ondalik = 1): Metin {
+  if (v === null) return bos;
+  const sinif = Number(Math.abs(v).toFixed(ondalik)) === 0 ? undefined : v > 0 ? "ar-pos" : "ar-neg";
+  return { metin: (sinif === "ar-pos" ? "+" : "") + trSayi(v, ondalik) + "%", sinif };
+}
+
+export function puan(v: Sayi): Metin {
+  if (v === null) return bos;
+  const sinif = isaretSinifi(v);
+  return { metin: (sinif === "ar-pos" ? "+" : "") + trSayi(v, 1) + " pp", sinif };
+}
+
+export const dusus = (v: Sayi): Metin => (v === null ? bos : { metin: trSayi(Math.abs(v), 1) + "%" });
+
+/** Count of ready forward-tracked candidates; null until an answer exists. */
+export function hazirSayisi(izleme: unknown): number | null {
+  if (!kayitMi(izleme)) return null;
+  return liste(izleme, "stratejiler").filter((s) => kayitMi(s) && s.hazir === true).length;
+}
+
+// ---------------------------------------------------------------- line charts
+
+const b2 = (v: number) => v.toFixed(2);
+
+/** Points of a line: x over 0..100, y over H with 2 units of margin. */
+export function egriNoktalari(degerler: readonly number[], m: number, d: number, H: number): string {
+  const n = degerler.length;
+  return degerler.map((v, i) => `${b2((i / Math.max(1, n - 1)) * 100)},${b2(H - ((v - m) / d) * (H - 4) - 2)}`).join(" ");
+}
+
+export interface CizgiGrafik {
+  H: number;
+  strateji: string;
+  endeks: string | null;
+  tabanY: number;
+}
+
+/** Equity curve: finite `v` values; the base line at 1, which is always inside the range. */
+export function ozkaynakGrafigi(egri: readonly unknown[]): CizgiGrafik | null {
+  const H = 64;
+  const v = egri.map((p) => (kayitMi(p) ? sayiOku(p.v) : null)).filter((x): x is number => x !== null);
+  if (v.length < 2) return null;
+  const m = Math.min(...v, 1);
+  const d = Math.max(...v, 1) - m || 1;
+  return { H, strateji: egriNoktalari(v, m, d, H), endeks: null, tabanY: Number(b2(H - ((1 - m) / d) * (H - 4) - 2)) };
+}
+
+/** Forward series: points with a finite strategy value; the index only when every kept point has one. */
+export function izlemeGrafigi(seri: unknown): CizgiGrafik | null {
+  const H = 52;
+  const noktalar = (Array.isArray(seri) ? seri : []).filter(kayitMi).filter((p) => sayiOku(p.port_pct) !== null);
+  if (noktalar.length < 2) return null;
+  const port = noktalar.map((p) => p.port_pct as number);
+  const benchHam = noktalar.map((p) => sayiOku(p.bench_pct));
+  const bench = benchHam.every((b) => b !== null) ? (benchHam as number[]) : null;
+  const hepsi = [...port, ...(bench ?? []), 0];
+  const m = Math.min(...hepsi);
+  const d = Math.max(...hepsi) - m || 1;
+  return {
+    H,
+    strateji: egriNoktalari(port, m, d, H),
+    endeks: bench ? egriNoktalari(bench, m, d, H) : null,
+    tabanY: Number(b2(H - ((0 - m) / d) * (H - 4) - 2)),
+  };
+}
+
+// ---------------------------------------------------------------- forward tracking and live signals
+
+export interface IzlemeAdayi {
+  ad: string;
+  hazir: boolean;
+  gunSayisi: Sayi;
+  seri: unknown;
+  port: Sayi;
+  bench: Sayi;
+  alfa: Sayi;
+  inception: string;
+  son: string;
+}
+
+export function izlemeAdaylari(yanit: unknown): IzlemeAdayi[] {
+  return liste(yanit, "stratejiler").filter(kayitMi).map((s) => ({
+    ad: metinOku(s.strateji_ad) || "Adsız aday",
+    hazir: s.hazir === true,
+    gunSayisi: sayiOku(s.gun_sayisi),
+    seri: s.seri,
+    port: sayiOku(s.forward_port_pct),
+    bench: sayiOku(s.forward_benchmark_pct),
+    alfa: sayiOku(s.forward_alfa_pct),
+    inception: metinOku(s.inception) || YOK,
+    son: metinOku(s.son) || YOK,
+  }));
+}
+
+export interface AlimSinyali {
+  ticker: string;
+  haberRiski: boolean;
+  skor: Sayi;
+  fiyat: Sayi;
+}
+
+export interface AcikPozisyon {
+  ticker: string;
+  giris: string;
+  fiyat: Sayi;
+  getiri: Sayi;
+}
+
+export interface CanliSinyal {
+  hazir: boolean;
+  rozet: { etiket: string; ton: string };
+  etiket: string;
+  stratejiAd: string;
+  sonVeriGunu: string;
+  ayi: boolean;
+  alimlar: AlimSinyali[];
+  portfoy: AcikPozisyon[];
+  beyan: string;
+  uyari: string;
+}
+
+export function canliSinyalOku(yanit: unknown): CanliSinyal {
+  const y = kayitMi(yanit) ? yanit : {};
+  const strateji = kayitMi(y.strateji) ? y.strateji : {};
+  const risk = kayitMi(y.risk_overlay) ? y.risk_overlay : {};
+  return {
+    hazir: y.hazir === true,
+    rozet: canliRozet(y.durum),
+    etiket: metinOku(y.etiket),
+    stratejiAd: metinOku(strateji.ad) || "Seçili strateji",
+    sonVeriGunu: metinOku(y.son_veri_gunu) || YOK,
+    ayi: risk.piyasa_ayi === true,
+    alimlar: liste(y, "bugun_al_sinyalleri").filter(kayitMi).filter((s) => metinOku(s.ticker) !== "").map((s) => ({
+      ticker: metinOku(s.ticker), haberRiski: s.haber_riski === true, skor: sayiOku(s.skor), fiyat: sayiOku(s.guncel_fiyat),
+    })),
+    portfoy: liste(y, "guncel_portfoy").filter(kayitMi).filter((s) => metinOku(s.ticker) !== "").map((s) => ({
+      ticker: metinOku(s.ticker), giris: metinOku(s.giris_tarihi) || YOK, fiyat: sayiOku(s.guncel_fiyat), getiri: sayiOku(s.acik_getiri_pct),
+    })),
+    beyan: metinOku(y.beyan),
+    uyari: metinOku(y.uyari),
+  };
+}
