@@ -1,0 +1,170 @@
+// Reading, sorting and drawing the score leaderboard.
+import { trSayi } from "../../ortak/trSayi";
+import { turkceKarsilastir } from "../../ortak/turkceSiralama";
+
+type Kayit = Record<string, unknown>;
+const kayitMi = (v: unknown): v is Kayit => typeof v === "object" && v !== null && !Array.isArray(v);
+
+export const SATIR_SINIRI = 200;
+
+export interface SkorSatiri {
+  sembol: string;
+  quorvin: number | null;
+  quorvinEtiket?: string;
+  dalio: number | null;
+  piotroski: number | null;
+  damodaran: number | null;
+  fk: number | null;
+  upside: number | null;
+  fiyat: number | null;
+  degisim: number | null;
+}
+
+export type SayiAlani = Exclude<keyof SkorSatiri, "sembol" | "quorvinEtiket">;
+export type SiraAnahtari = SayiAlani | "sembol";
+
+function metinAlani(k: Kayit, adlar: readonly string[]): string | null {
+  for (const ad of adlar) {
+    const v = k[ad];
+    if (typeof v === "string" && v.trim() !== "") return v;
+  }
+  return null;
+}
+
+/** A finite number, or a text that is non-blank after trimming and reads as one. */
+export function sayiOku(v: unknown): number | null {
+  if (typeof v === "number") return Number.isFinite(v) ? v : null;
+  if (typeof v === "string" && v.trim() !== "") {
+    const n = Number(v.trim());
+    return Number.isFinite(n) ? n : null;
+  }
+  return null;
+}
+
+function sayiAlani(k: Kayit, adlar: readonly string[]): number | null {
+  for (const ad of adlar) {
+    const n = sayiOku(k[ad]);
+    if (n !== null) return n;
+  }
+  return null;
+}
+
+export function skorSatiriOku(ham: unknown): SkorSatiri {
+  const k = kayitMi(ham) ? ham : {};
+  const satir: SkorSatiri = {
+    // plain (locale-free) upper case: "sise" is SISE, never SİSE
+    sembol: (metinAlani(k, ["hisse", "kod", "symbol", "ticker"]) ?? "").trim().toUpperCase(),
+    quorvin: sayiAlani(k, ["morvek_skor"]),
+    dalio: sayiAlani(k, ["dalio_risk_skor", "dalio_skor"]),
+    piotroski: sayiAlani(k, ["piotroski_skoru", "piotroski_skor"]),
+    damodaran: sayiAlani(k, ["damodaran_skor"]),
+    fk: sayiAlani(k, ["pe_orani", "fk", "pe"]),
+    upside: sayiAlani(k, ["upside_pct"]),
+    fiyat: sayiAlani(k, ["fiyat", "son_fiyat", "price"]),
+    degisim: sayiAlani(k, ["degisim", "yuzde_degisim", "change"]),
+  };
+  const etiket = metinAlani(k, ["morvek_etiket"]);
+  if (etiket !== null) satir.quorvinEtiket = etiket;
+  return satir;
+}
+
+/** Rows of the answer: a non-array gives none, rows without a symbol are dropped, at most 200. */
+export function skorSatirlari(yanit: unknown): SkorSatiri[] {
+  if (!Array.isArray(yanit)) return [];
+  const satirlar: SkorSatiri[] = [];
+  for (const ham of yanit) {
+    const s = skorSatiriOku(ham);
+    if (s.sembol === "") continue;
+    satirlar.push(s);
+    if (satirlar.length === SATIR_SINIRI) break;
+  }
+  return satirlar;
+}
+
+/** A sorted copy: stable; missing numbers last in both directions. */
+export function skorSirala(satirlar: readonly SkorSatiri[], anahtar: SiraAnahtari, yon: 1 | -1): SkorSatiri[] {
+  const sirali = satirlar.map((s, i) => ({ s, i }));
+  sirali.sort((a, b) => {
+    let f: number;
+    if (anahtar === "sembol") {
+      f = turkceKarsilastir(a.s.sembol, b.s.sembol) * yon;
+    } else {
+      const x = a.s[anahtar];
+      const y = b.s[anahtar];
+      f = x === null && y === null ? 0 : x === null ? 1 : y === null ? -1 : (x - y) * yon;
+    }
+    return f !== 0 ? f : a.i - b.i;
+  });
+  return sirali.map((x) => x.s);
+}
+
+/** A header click: the active column flips, another starts ascending for the symbol, descending otherwise. */
+export function siraTikla(onceki: { anahtar: SiraAnahtari; yon: 1 | -1 }, anahtar: SiraAnahtari): { anahtar: SiraAnahtari; yon: 1 | -1 } {
+  if (onceki.anahtar === anahtar) return { anahtar, yon: onceki.yon === 1 ? -1 : 1 };
+  return { anahtar, yon: anahtar === "sembol" ? 1 : -1 };
+}
+
+/** ArrowDown / ArrowUp from the selected index (-1 when none); clamped, no wrapping. */
+export function okAdimi(tus: "ArrowDown" | "ArrowUp", secili: number, adet: number): number | null {
+  if (adet <= 0) return null;
+  const adim = tus === "ArrowDown" ? 1 : -1;
+  const bas = secili >= 0 && secili < adet ? secili : tus === "ArrowDown" ? -1 : adet;
+  return Math.min(adet - 1, Math.max(0, bas + adim));
+}
+
+export const rutbe = (i: number) => String(i + 1).padStart(2, "0");
+
+export function sayiMetni(v: number | null, ondalik: number): string {
+  return v === null || !Number.isFinite(v) ? "—" : trSayi(v, ondalik);
+}
+
+/** "+" above 0, the formatter's "-" below, then "%" right after the number. */
+export function isaretliYuzde(v: number | null, ondalik: number): string {
+  if (v === null || !Number.isFinite(v)) return "—";
+  return `${v > 0 ? "+" : ""}${trSayi(v, ondalik)}%`;
+}
+
+export const yonSinifi = (v: number | null) => (v === null ? undefined : v > 0 ? "sk-pos" : v < 0 ? "sk-neg" : undefined);
+
+// Score history
+
+type Gecmis = readonly unknown[];
+
+/** The last finite value of a field, scanning from the newest entry. */
+export function sonDeger(gecmis: Gecmis, alan: string): number | null {
+  for (let i = gecmis.length - 1; i >= 0; i--) {
+    const e = gecmis[i];
+    if (!kayitMi(e)) continue;
+    const v = e[alan];
+    if (typeof v === "number" && Number.isFinite(v)) return v;
+  }
+  return null;
+}
+
+const tarihMetni = (v: unknown) => (typeof v === "string" ? v.trim() : typeof v === "number" && Number.isFinite(v) ? String(v) : "");
+
+/** "first – last" of the entries' dates as sent; a missing end is left out, never "undefined". */
+export function tarihAraligi(gecmis: Gecmis): string {
+  if (gecmis.length === 0) return "";
+  const ilk = kayitMi(gecmis[0]) ? tarihMetni(gecmis[0].date) : "";
+  const son = kayitMi(gecmis[gecmis.length - 1]) ? tarihMetni(gecmis[gecmis.length - 1].date) : "";
+  return [ilk, son].filter((x) => x !== "").join(" – ");
+}
+
+/** Polyline points of the composite score in a 100 × 40 box; null with fewer than two values. */
+export function kivilcimNoktalari(gecmis: Gecmis): string | null {
+  const seri: number[] = [];
+  for (const e of gecmis) {
+    if (!kayitMi(e)) continue;
+    const v = e.kavro;
+    if (typeof v === "number" && Number.isFinite(v)) seri.push(v);
+  }
+  if (seri.length < 2) return null;
+  const min = Math.min(...seri);
+  const max = Math.max(...seri);
+  const aralik = max - min || 1;
+  const n = seri.length;
+  return seri
+    .map((v, i) => `${((i / (n - 1)) * 100).toFixed(2)},${(40 - ((v - min) / aralik) * 36 - 2).toFixed(2)}`)
+    .join(" ");
+}
