@@ -8,6 +8,8 @@ const VARSAYILAN = Object.freeze({
   bozuk_govde: false, // n > 0 or true: JSON answers carry a body that does not parse
   html_yanit: false, // n > 0 or true: successful answers come as an HTML page (text/html)
   nan_degerler: false, // n > 0 or true: JSON objects carry NaN and -Infinity values (not valid JSON)
+  bos_yanit: false, // n > 0 or true: successful POST and DELETE answers carry no body
+  bos_yanit_durum: 204, // their status: 204, or 200 / 201 with an empty JSON-typed body
   token_suresi_doldu: false, // every session token answers 401 while set
   sabit_saat: null, // the service's clock: epoch ms or an ISO text; null follows the real clock
   fiyat_virgullu: false, // /api/prices sends fiyat and degisim as texts with a decimal comma
@@ -53,11 +55,12 @@ export class Ayarlar {
   }
 
   /** The faults that apply to one request; counted switches are used up here. */
-  aksaklik(yol) {
+  aksaklik(yol, yontem = "GET") {
     const d = this.deger;
     if (d.yol_filtresi && !yol.startsWith(d.yol_filtresi)) return null;
-    const sonuc = { gecikme: d.yavas_ms, hata: 0, govde: null };
+    const sonuc = { gecikme: d.yavas_ms, hata: 0, govde: null, bos_durum: d.bos_yanit_durum };
     if (tuket(this, "hata5xx")) sonuc.hata = d.hata5xx_durum;
+    else if ((yontem === "POST" || yontem === "DELETE") && tuket(this, "bos_yanit")) sonuc.govde = "bos";
     else if (tuket(this, "bozuk_govde")) sonuc.govde = "bozuk";
     else if (tuket(this, "html_yanit")) sonuc.govde = "html";
     else if (tuket(this, "nan_degerler")) sonuc.govde = "nan";
@@ -112,12 +115,16 @@ function denetle(ad, deger) {
     case "bozuk_govde":
     case "html_yanit":
     case "nan_degerler":
+    case "bos_yanit":
       if (deger === true || deger === false) return deger;
       if (Number.isInteger(deger) && deger >= 0) return deger;
       throw hata("true, false ya da 0 veya daha büyük bir tam sayı");
     case "hata5xx_durum":
       if (Number.isInteger(deger) && deger >= 500 && deger <= 599) return deger;
       throw hata("500 ile 599 arasında bir durum kodu");
+    case "bos_yanit_durum":
+      if (deger === 200 || deger === 201 || deger === 204) return deger;
+      throw hata("204, 200 ya da 201");
     case "yavas_ms":
       if (typeof deger === "number" && deger >= 0 && Number.isFinite(deger)) return deger;
       throw hata("0 veya daha büyük bir sayı");

@@ -75,7 +75,7 @@ export function sunucuKur(baslangicAyarlari = {}) {
 
     const yol = url.pathname;
     const denetim = yol.startsWith("/__test/");
-    const aksaklik = denetim ? null : ayarlar.aksaklik(yol);
+    const aksaklik = denetim ? null : ayarlar.aksaklik(yol, req.method);
     if (aksaklik?.gecikme) await bekle(aksaklik.gecikme);
     if (aksaklik?.hata) return jsonYaz(res, aksaklik.hata, { error: "Servis geçici olarak kullanılamıyor." });
 
@@ -117,7 +117,12 @@ export function sunucuKur(baslangicAyarlari = {}) {
     }
     if (sonuc === undefined) return; // the handler wrote the answer itself
     const [kod, veri] = sonuc instanceof Yanit ? [sonuc.durum, sonuc.veri] : [200, sonuc];
-    if (aksaklik?.govde) return aksaklikliYaz(res, aksaklik.govde, kod, veri);
+    if (aksaklik?.govde === "bos" && kod >= 200 && kod <= 299) {
+      // The change is made; the answer says so without a body.
+      res.writeHead(aksaklik.bos_durum, aksaklik.bos_durum === 204 ? {} : { "Content-Type": "application/json; charset=utf-8", "Content-Length": 0 });
+      return res.end();
+    }
+    if (aksaklik?.govde && aksaklik.govde !== "bos") return aksaklikliYaz(res, aksaklik.govde, kod, veri);
     jsonYaz(res, kod, veri);
   }
 

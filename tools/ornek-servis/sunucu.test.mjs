@@ -137,8 +137,29 @@ test("switches: counted 5xx, path filter, slow answers, spoilt bodies", async (t
   assert.ok((await istek("/api/funds")).json.length > 10);
 });
 
+test("switches: empty answers to mutations make the change and carry no body", async (t) => {
+  t.after(sifirla);
+  const token = await giris();
+  const liste = async () => (await istek("/api/watchlist", { token })).json.map((g) => g.symbol);
+  await ayar({ bos_yanit: 2 });
+  const eklendi = await istek("/api/watchlist", { yontem: "POST", token, govde: { symbol: "EREGL", exchange: "bist" } });
+  assert.deepEqual([eklendi.durum, eklendi.tur, eklendi.metin], [204, null, ""]);
+  assert.ok((await liste()).includes("EREGL"), "GET is not touched and does not use the switch up");
+  const silindi = await istek("/api/watchlist/EREGL", { yontem: "DELETE", token });
+  assert.deepEqual([silindi.durum, silindi.metin], [204, ""]);
+  assert.ok(!(await liste()).includes("EREGL"));
+  assert.equal((await istek("/api/watchlist/EREGL", { yontem: "DELETE", token })).durum, 404, "used up");
+
+  await ayar({ bos_yanit: true, bos_yanit_durum: 201 });
+  const hata = await istek("/api/watchlist/YOKYOK", { yontem: "DELETE", token });
+  assert.equal(hata.durum, 404, "errors keep their body");
+  assert.equal(typeof hata.json.error, "string");
+  const bos = await istek("/api/watchlist", { yontem: "POST", token, govde: { symbol: "EREGL", exchange: "bist" } });
+  assert.deepEqual([bos.durum, bos.tur, bos.metin], [201, "application/json; charset=utf-8", ""]);
+});
+
 test("switches: unknown names and wrong kinds are refused", async () => {
-  for (const g of [{ hata_5xx: 1 }, { yavas_ms: -5 }, { hata5xx: "iki" }, { yol_filtresi: "api" }, [1]]) {
+  for (const g of [{ hata_5xx: 1 }, { yavas_ms: -5 }, { hata5xx: "iki" }, { yol_filtresi: "api" }, { bos_yanit_durum: 202 }, [1]]) {
     const r = await ayar(g);
     assert.equal(r.durum, 400, JSON.stringify(g));
     assert.equal(typeof r.json.error, "string");
