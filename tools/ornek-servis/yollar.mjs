@@ -43,6 +43,11 @@ function model(h, hesapla) {
   return hisse.sirketMi(h) ? hesapla(h) : { symbol: h.sembol, message: "Bu enstrüman için model hesaplanmaz." };
 }
 
+/** Analysts, insiders and short sellers follow companies; indices and coins get an empty answer. */
+function sirketYa(h, hesapla, bos) {
+  return hisse.sirketMi(h) ? hesapla(h) : { symbol: h.sembol, ...bos };
+}
+
 function sayiParametre(metin, varsayilan) {
   const n = Number(metin);
   return metin !== null && metin !== "" && Number.isFinite(n) ? n : varsayilan;
@@ -86,10 +91,11 @@ export function yollar({ durum, ayarlar, akis }) {
     r("GET", "/api/dalio/:borsa/:sembol", (b) => model(hisseGerekli(b.p.borsa, b.p.sembol), hisse.dalioCevabi)),
     r("GET", "/api/graham/:borsa/:sembol", (b) => model(hisseGerekli(b.p.borsa, b.p.sembol), (h) => hisse.grahamCevabi(h, b.t))),
     r("GET", "/api/piotroski/:borsa/:sembol", (b) => model(hisseGerekli(b.p.borsa, b.p.sembol), hisse.piotroskiCevabi)),
-    r("GET", "/api/analyst/:sembol", (b) => hisse.analistCevabi(hisseHerhangi(b.p.sembol), b.t)),
+    r("GET", "/api/analyst/:sembol", (b) => sirketYa(hisseHerhangi(b.p.sembol), (h) => hisse.analistCevabi(h, b.t), { summary: [] })),
     r("GET", "/api/data/earnings/:sembol", (b) => icerik.bilancoGecmisi(hisseHerhangi(b.p.sembol), b.t), OTURUM),
-    r("GET", "/api/data/insider/:sembol", (b) => hisse.iceridenCevabi(hisseHerhangi(b.p.sembol), b.t), OTURUM),
-    r("GET", "/api/data/short/:borsa/:sembol", (b) => hisse.acigaSatisCevabi(hisseGerekli(b.p.borsa, b.p.sembol), b.t), OTURUM),
+    r("GET", "/api/data/insider/:sembol", (b) => sirketYa(hisseHerhangi(b.p.sembol), (h) => hisse.iceridenCevabi(h, b.t), { trades: [] }), OTURUM),
+    r("GET", "/api/data/short/:borsa/:sembol", (b) =>
+      sirketYa(hisseGerekli(b.p.borsa, b.p.sembol), (h) => hisse.acigaSatisCevabi(h, b.t), { source: null }), OTURUM),
     r("GET", "/api/data/fundamentals/:borsa/:sembol", (b) => model(hisseGerekli(b.p.borsa, b.p.sembol), (h) => hisse.temelVeriCevabi(h, b.t))),
     r("GET", "/api/heatmap/:borsa", (b) => hisse.isiHaritasi(borsaGerekli(b.p.borsa), b.t)),
     r("GET", "/api/sectors/:borsa", (b) => hisse.sektorSkorlari(borsaGerekli(b.p.borsa))),
