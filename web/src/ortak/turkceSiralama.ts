@@ -1,0 +1,2 @@
+// The one Turkish collator lives with the sort module in ui/.
+export { turkceKarsilastir } from "../ui/siralama";
