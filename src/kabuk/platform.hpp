@@ -1,5 +1,6 @@
 #pragma once
-// What a desktop backend provides to the shell. The program never sees this interface.
+// What a desktop backend provides to the shell. The program's own code touches it only at
+// start, where lib::run hands the backend to the shell and sets the application id.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,10 +24,6 @@ enum class PencereOlayTuru {
   Boyutlandi,
   OdakKazandi,
   OdakKaybetti,
-  YokEdildi,
-  OlcekDegisti,
-  TemaDegisti,
-  SurukleBirak,
 };
 
 enum class YuklemeTuru { Basladi, Bitti };
@@ -58,10 +55,9 @@ class PencereDinleyici {
   virtual bool kapatma_istegi() = 0;
   virtual void pencere_olayi(PencereOlayTuru tur) = 0;
   virtual void sayfa_yuklemesi(YuklemeTuru tur, const std::string& url) = 0;
-  // One script-to-native message from the page at `kaynak`; `yanit` takes the JSON reply
-  // {"ok":bool,"deger"|"hata":...} and must be called on the main thread, once.
-  virtual void ipc(const std::string& kaynak, bool ana_cerceve, const std::string& govde,
-                   std::function<void(std::string)> yanit) = 0;
+  // One script-to-native message from the page the view shows at `kaynak`; `yanit` takes the
+  // JSON reply {"ok":bool,"deger"|"hata":...} and must be called on the main thread, once.
+  virtual void ipc(const std::string& kaynak, const std::string& govde, std::function<void(std::string)> yanit) = 0;
   // Whether the main frame may navigate to `url`.
   virtual bool gezinme_izni(const std::string& url) = 0;
   // A request of the application's own scheme.

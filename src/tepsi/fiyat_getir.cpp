@@ -30,15 +30,15 @@ std::size_t govde_yaz(char* veri, std::size_t boyut, std::size_t adet, void* kul
 
 }  // namespace
 
-std::variant<std::unique_ptr<FiyatIstemcisi>, std::string> FiyatIstemcisi::kur(
+kabuk::Sonuc<std::unique_ptr<FiyatIstemcisi>> FiyatIstemcisi::kur(
     IstemciAyarlari ayarlar) {
     static std::once_flag baslatildi;
     static CURLcode baslatma = CURLE_OK;
     std::call_once(baslatildi, [] { baslatma = curl_global_init(CURL_GLOBAL_DEFAULT); });
-    if (baslatma != CURLE_OK) return std::string(curl_easy_strerror(baslatma));
+    if (baslatma != CURLE_OK) return Kurulum::hata(curl_easy_strerror(baslatma));
 
     CURL* tutamac = curl_easy_init();
-    if (!tutamac) return std::string("libcurl tutamaci olusturulamadi");
+    if (!tutamac) return Kurulum::hata("libcurl tutamaci olusturulamadi");
     return std::unique_ptr<FiyatIstemcisi>(new FiyatIstemcisi(tutamac, std::move(ayarlar)));
 }
 

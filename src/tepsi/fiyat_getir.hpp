@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "kabuk/tipler.hpp"
+
 #include "tepsi/fiyat_dongusu.hpp"
 
 namespace quorvin::tepsi {
@@ -22,8 +24,8 @@ struct IstemciAyarlari {
 class FiyatIstemcisi {
 public:
     // The client, or the text of why it could not be built.
-    static std::variant<std::unique_ptr<FiyatIstemcisi>, std::string> kur(
-        IstemciAyarlari ayarlar = {});
+    using Kurulum = kabuk::Sonuc<std::unique_ptr<FiyatIstemcisi>>;
+    static Kurulum kur(IstemciAyarlari ayarlar = {});
 
     ~FiyatIstemcisi();
     FiyatIstemcisi(const FiyatIstemcisi&) = delete;

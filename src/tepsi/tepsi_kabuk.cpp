@@ -73,8 +73,8 @@ void fiyat_dongusu(kabuk::Uygulama& u, Baglantilar b) {
         auto d = std::make_shared<Dongu>(Dongu{u, b, nullptr, b->getir, {}});
         if (!d->getir) {
             auto kurulan = FiyatIstemcisi::kur();
-            if (auto* hata = std::get_if<std::string>(&kurulan)) return satir_yaz(istemci_kurulamadi_satiri(*hata));
-            d->istemci = std::move(std::get<std::unique_ptr<FiyatIstemcisi>>(kurulan));
+            if (!kurulan) return satir_yaz(istemci_kurulamadi_satiri(kurulan.hata_metni()));
+            d->istemci = std::move(*kurulan);
             d->getir = [istemci = d->istemci.get(), adres = fiyat_adresi(b->koken)] { return istemci->fiyat_getir(adres); };
         }
         cevrim(d);

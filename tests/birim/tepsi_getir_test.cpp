@@ -14,8 +14,8 @@ namespace {
 
 std::unique_ptr<FiyatIstemcisi> istemci(IstemciAyarlari ayarlar = {}) {
     auto kurulan = FiyatIstemcisi::kur(std::move(ayarlar));
-    if (auto* hata = std::get_if<std::string>(&kurulan)) ADD_FAILURE() << *hata;
-    return std::move(std::get<std::unique_ptr<FiyatIstemcisi>>(kurulan));
+    if (!kurulan) ADD_FAILURE() << kurulan.hata_metni();
+    return kurulan ? std::move(*kurulan) : nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,17 @@
 #pragma once
 // GTK3 + WebKitGTK backend.
+//
+// Implements every operation of kabuk::Platform:
+// - windows: one GtkApplicationWindow per window holding a WebKitWebView; the own scheme serves
+//   the asset table, a script-message handler with reply carries the page's channel;
+// - single instance through GtkApplication's D-Bus name, the loop and posting to it;
+// - folders (XDG), the Secret Service (gizli_depo.cpp), notifications (masaustu.cpp, libnotify),
+//   the default handler and "show in folder" (GIO), restart by exec;
+// - the tray over libayatana-appindicator3 (gtk_tepsi.cpp): AppIndicator has no tooltip and no
+//   icon clicks, so the tooltip goes to the item's title and the host's activation stands in
+//   for the double click.
+// It answers nothing with "desteklenmiyor" itself: the shell does that for the operations the
+// program never uses (kabuk.cpp).
 #include <functional>
 #include <memory>
 #include <string>
