@@ -103,6 +103,8 @@ describe("resampling", () => {
 
 describe("percentile fan", () => {
   const yol = (p: number, deger: number[]) => ({ p, anahtar: `p${p}`, yol: deger, son: deger[deger.length - 1] });
+  /** Drawing position of a multiplier on the 200-unit height, as the chart maps the range. */
+  const cizimY = (y: { yAlan: readonly [number, number] }, v: number) => 200 - ((v - y.yAlan[0]) / (y.yAlan[1] - y.yAlan[0])) * 200;
 
   test("nothing without paths", () => {
     expect(yelpazeCiz([], 10000)).toBeNull();
@@ -111,14 +113,14 @@ describe("percentile fan", () => {
   test("five percentiles: two bands, p50 in accent, legend 5–95 and 50, labels from the amount", () => {
     const y = yelpazeCiz([yol(5, [1, 0.8]), yol(25, [1, 1]), yol(50, [1, 1.2]), yol(75, [1, 1.5]), yol(95, [1, 1.8])], 10000)!;
     expect(y.cizgiler.map((c) => [c.p, c.orta])).toEqual([[5, false], [25, false], [50, true], [75, false], [95, false]]);
-    expect(y.dis).not.toBeNull();
-    expect(y.ic).not.toBeNull();
     expect(y.efsane).toEqual({ altP: 5, ustP: 95, ortaP: 50 });
     expect([y.ustEtiket, y.altEtiket]).toEqual(["₺18.000", "₺8.000"]);
-    // lo 0.8, hi 1.8: v = 1 sits at 200 − 0.2 × 188 − 6
-    expect(y.basabasY).toBe(156.4);
-    expect(y.cizgiler[4].noktalar).toBe("0.0,156.4 1000.0,6.0");
-    expect(y.dis!.split(" ")).toHaveLength(192);
+    // lo 0.8 and hi 1.8 sit 6 units inside the drawing; break-even at 200 − 0.2 × 188 − 6
+    expect([cizimY(y, 0.8), cizimY(y, 1.8), cizimY(y, 1)].map((v) => Number(v.toFixed(1)))).toEqual([194, 6, 156.4]);
+    expect(y.dis!.alt).toHaveLength(96);
+    expect(y.dis!.ust[95]).toEqual([1, 1.8]);
+    expect(y.ic!.alt[95]).toEqual([1, 1]);
+    expect(y.ic!.ust[0]).toEqual([0, 1]);
   });
 
   test("two percentiles: one band, the middle is the first of the two", () => {
@@ -129,17 +131,18 @@ describe("percentile fan", () => {
     expect(y.cizgiler.map((c) => c.orta)).toEqual([true, false]);
   });
 
-  test("paths of 13 and 5 points span the full width; values above 1 put break-even on the bottom edge", () => {
+  test("paths of 13 and 5 points span the full width; values above 1 keep break-even on the bottom edge", () => {
     const uzun = Array.from({ length: 13 }, (_, i) => 1.1 + i * 0.1);
     const y = yelpazeCiz([yol(5, [1.2, 1.3, 1.4, 1.5, 1.6]), yol(95, uzun)], 1000)!;
-    const sonX = (s: string) => s.split(" ").at(-1)!.split(",")[0];
-    expect(y.cizgiler.map((c) => [c.noktalar.split(" ").length, sonX(c.noktalar)])).toEqual([[5, "1000.0"], [13, "1000.0"]]);
-    expect(y.basabasY).toBe(194);
+    expect(y.cizgiler.map((c) => [c.noktalar.length, c.noktalar.at(-1)![0]])).toEqual([[5, 1], [13, 1]]);
+    expect(y.lo).toBe(1);
+    expect(Number(cizimY(y, 1).toFixed(1))).toBe(194);
   });
 
-  test("one path of one point: drawn at the left, flat range has width 1, no band", () => {
+  test("one path of one point: at the left, a flat range of width 1, no band", () => {
     const y = yelpazeCiz([yol(50, [1])], 1000)!;
-    expect(y.cizgiler[0].noktalar).toBe("0.0,194.0");
+    expect(y.cizgiler[0].noktalar).toEqual([[0, 1]]);
     expect(y.dis).toBeNull();
+    expect(y.yAlan[1] - y.yAlan[0]).toBeCloseTo(200 / 188);
   });
 });

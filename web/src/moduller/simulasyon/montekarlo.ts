@@ -171,21 +171,27 @@ export function yenidenOrnekle(yol: readonly number[], m: number): number[] {
   return sonuc;
 }
 
-export const YELPAZE_G = 1000;
-export const YELPAZE_Y = 200;
 const BANT_NOKTASI = 96;
 
+/** A point in data units: x over 0..1 (the period), y a multiplier. */
+export type YelpazeNoktasi = readonly [number, number];
+
 export interface Yelpaze {
-  cizgiler: { p: number; anahtar: string; noktalar: string; orta: boolean }[];
-  dis: string | null;
-  ic: string | null;
-  basabasY: number;
+  cizgiler: { p: number; anahtar: string; noktalar: YelpazeNoktasi[]; orta: boolean }[];
+  dis: { alt: YelpazeNoktasi[]; ust: YelpazeNoktasi[] } | null;
+  ic: { alt: YelpazeNoktasi[]; ust: YelpazeNoktasi[] } | null;
+  lo: number;
+  hi: number;
+  /** The value range widened so that lo and hi sit 6 units inside a 200-unit drawing. */
+  yAlan: readonly [number, number];
   ustEtiket: string;
   altEtiket: string;
   efsane: { altP: number; ustP: number; ortaP: number };
 }
 
-const b1 = (v: number) => v.toFixed(1);
+/** Each path spans the whole period whatever its length; one point sits at the start. */
+const yayil = (yol: readonly number[]): YelpazeNoktasi[] =>
+  yol.map((v, i) => [yol.length === 1 ? 0 : i / (yol.length - 1), v]);
 
 /** Geometry and labels of the percentile fan for paths sorted by percentile; null without paths. */
 export function yelpazeCiz(yollar: readonly YuzdelikYol[], tutar: number): Yelpaze | null {
@@ -197,22 +203,21 @@ export function yelpazeCiz(yollar: readonly YuzdelikYol[], tutar: number): Yelpa
     if (v > hi) hi = v;
   }
   const genislik = hi - lo || 1;
-  const yPos = (v: number) => YELPAZE_Y - ((v - lo) / genislik) * 188 - 6;
-  const xPos = (i: number, n: number) => (n === 1 ? 0 : (i / (n - 1)) * YELPAZE_G);
-  const noktalar = (yol: readonly number[]) => yol.map((v, i) => `${b1(xPos(i, yol.length))},${b1(yPos(v))}`).join(" ");
+  const pay = (genislik * 6) / 188;
   const ellili = yollar.findIndex((y) => y.p === 50);
   const orta = ellili >= 0 ? ellili : Math.floor((yollar.length - 1) / 2);
-  const bant = (alt: YuzdelikYol, ust: YuzdelikYol) => {
-    const a = yenidenOrnekle(alt.yol, BANT_NOKTASI).map((v, i) => `${b1(xPos(i, BANT_NOKTASI))},${b1(yPos(v))}`);
-    const u = yenidenOrnekle(ust.yol, BANT_NOKTASI).map((v, i) => `${b1(xPos(i, BANT_NOKTASI))},${b1(yPos(v))}`);
-    return [...a, ...u.reverse()].join(" ");
-  };
+  const bant = (alt: YuzdelikYol, ust: YuzdelikYol) => ({
+    alt: yayil(yenidenOrnekle(alt.yol, BANT_NOKTASI)),
+    ust: yayil(yenidenOrnekle(ust.yol, BANT_NOKTASI)),
+  });
   const n = yollar.length;
   return {
-    cizgiler: yollar.map((y, i) => ({ p: y.p, anahtar: y.anahtar, noktalar: noktalar(y.yol), orta: i === orta })),
+    cizgiler: yollar.map((y, i) => ({ p: y.p, anahtar: y.anahtar, noktalar: yayil(y.yol), orta: i === orta })),
     dis: n >= 2 ? bant(yollar[0], yollar[n - 1]) : null,
     ic: n >= 4 ? bant(yollar[1], yollar[n - 2]) : null,
-    basabasY: Number(b1(yPos(1))),
+    lo,
+    hi,
+    yAlan: [lo - pay, lo + genislik + pay],
     ustEtiket: paraKisa(tutar * hi),
     altEtiket: paraKisa(tutar * lo),
     efsane: { altP: yollar[0].p, ustP: yollar[n - 1].p, ortaP: yollar[orta].p },
