@@ -1,5 +1,6 @@
 // A local stand-in for the exchange's public ticker stream: WebSocket at /stream?streams=a@ticker/b@ticker,
-// sending combined-stream envelopes with 24-hour ticker fields once a second.
+// sending combined-stream envelopes with 24-hour ticker fields once a second (`akis_aralik_ms`).
+// Tests can also send bursts, a pair outside the list or text that does not parse (`gonder`).
 import { createHash } from "node:crypto";
 import { hisseBul } from "./veri/borsalar.mjs";
 import { anlikFiyat, yuvarlaFiyat } from "./veri/fiyat.mjs";
@@ -56,17 +57,24 @@ export class Akis {
     const pariteler = (url.searchParams.get("streams") ?? "").split("/").map((s) => s.replace(/@ticker$/i, "")).filter(Boolean);
     const gonder = () => {
       const t = this.ayarlar.simdi();
+      const aralik = this.ayarlar.deger.akis_aralik_ms;
+      // faster than once a second the price also moves between messages
+      const saniye = aralik < 1000 ? Date.now() / 1000 : undefined;
       for (const p of pariteler) {
-        const m = tickerMesaji(p, t);
+        const m = tickerMesaji(p, t, saniye);
         if (m && !soket.destroyed) soket.write(cerceve(JSON.stringify(m)));
       }
     };
-    const zamanlayici = setInterval(gonder, 1000);
-    setTimeout(gonder, 50);
-    const baglanti = { soket, zamanlayici };
+    const baglanti = { soket, zamanlayici: null, gonder };
+    const sirada = () => {
+      if (soket.destroyed) return;
+      gonder();
+      baglanti.zamanlayici = setTimeout(sirada, this.ayarlar.deger.akis_aralik_ms);
+    };
+    baglanti.zamanlayici = setTimeout(sirada, 50);
     this.baglantilar.add(baglanti);
     const bitir = () => {
-      clearInterval(zamanlayici);
+      clearTimeout(baglanti.zamanlayici);
       this.baglantilar.delete(baglanti);
     };
     soket.on("data", (veri) => {
@@ -85,10 +93,28 @@ export class Akis {
   kes() {
     const n = this.baglantilar.size;
     for (const b of this.baglantilar) {
-      clearInterval(b.zamanlayici);
+      clearTimeout(b.zamanlayici);
       b.soket.destroy();
     }
     this.baglantilar.clear();
     return n;
+  }
+
+  /**
+   * Sends to every open connection at once: `patlama` n rounds of every asked pair, `yabanci`
+   * an envelope for a pair outside the list, `bozuk` a text that does not parse.
+   * Answers the number of connections reached.
+   */
+  gonder(tur, adet = 1) {
+    for (const b of this.baglantilar) {
+      if (b.soket.destroyed) continue;
+      if (tur === "patlama") for (let i = 0; i < adet; i++) b.gonder();
+      else if (tur === "yabanci") {
+        const m = { stream: "dogebtc@ticker", data: { e: "24hrTicker", s: "DOGEBTC", c: "0.0000031", P: "1.0", h: "0.0000032", l: "0.0000030", q: "12.5" } };
+        b.soket.write(cerceve(JSON.stringify(m)));
+      } else if (tur === "bozuk") b.soket.write(cerceve('{"stream": "btcusdt@ticker", "data": {"s": "BTCUSDT", "c": '));
+      else throw new Error(`bilinmeyen gönderim: ${tur}`);
+    }
+    return [...this.baglantilar].filter((b) => !b.soket.destroyed).length;
   }
 }

@@ -14,6 +14,7 @@ const VARSAYILAN = Object.freeze({
   sabit_saat: null, // the service's clock: epoch ms or an ISO text; null follows the real clock
   fiyat_virgullu: false, // /api/prices sends fiyat and degisim as texts with a decimal comma
   akis_kapali: false, // the ticker stream refuses connections and drops the open ones
+  akis_aralik_ms: 1000, // the ticker stream sends every asked pair this often
   yol_filtresi: null, // the fault switches act only on paths that begin with this text
   guncelleme: null, // {paket, imza, surum, notlar}: the package that /desktop/latest.json offers
 });
@@ -133,6 +134,9 @@ function denetle(ad, deger) {
     case "akis_kapali":
       if (typeof deger === "boolean") return deger;
       throw hata("true ya da false");
+    case "akis_aralik_ms":
+      if (Number.isInteger(deger) && deger >= 20 && deger <= 60_000) return deger;
+      throw hata("20 ile 60000 arasında bir tam sayı");
     case "sabit_saat":
       if (deger === null || (typeof deger === "number" && Number.isFinite(deger))) return deger;
       if (typeof deger === "string" && Number.isFinite(Date.parse(deger))) return deger;

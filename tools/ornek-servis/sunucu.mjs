@@ -7,6 +7,7 @@ import { yollar } from "./yollar.mjs";
 import { Ayarlar } from "./ayarlar.mjs";
 import { HttpHatasi, Yanit } from "./yanit.mjs";
 import { Akis } from "./akis.mjs";
+import { tlsAkisKur } from "./akis-tls.mjs";
 
 function jsonYaz(res, durum, govde) {
   const metin = JSON.stringify(govde);
@@ -134,6 +135,7 @@ export function sunucuKur(baslangicAyarlari = {}) {
   });
 
   sunucu.on("upgrade", (req, soket) => akis.yukselt(req, soket));
+  let tls = null;
 
   return {
     sunucu,
@@ -142,9 +144,15 @@ export function sunucuKur(baslangicAyarlari = {}) {
     dinle(port = 0, host = "127.0.0.1") {
       return new Promise((coz) => sunucu.listen(port, host, () => coz(sunucu.address().port)));
     },
+    /** The same stream over TLS on a port of its own; answers {port, sertifika}. */
+    async akisDinle(port = 0, host = "127.0.0.1", dizin = undefined) {
+      tls = tlsAkisKur(akis, dizin);
+      return { port: await tls.dinle(port, host), sertifika: tls.sertifika };
+    },
     kapat() {
       return new Promise((coz) => {
         akis.kes();
+        tls?.kapat();
         sunucu.closeAllConnections?.();
         sunucu.close(() => coz());
       });
@@ -197,4 +205,11 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
   s.dinle(port, host).then((p) => {
     process.stdout.write(`ornek-servis http://${host === "127.0.0.1" ? "localhost" : host}:${p}\n`);
   });
+  // The stream over TLS, as the program built for this service expects it (wss, port 9443).
+  const akisPort = a["akis-port"] ?? process.env.QUORVIN_AKIS_PORT;
+  if (akisPort) {
+    s.akisDinle(Number(akisPort), host, a["akis-dizini"] ?? process.env.ORNEK_AKIS_DIZINI).then(({ port: p, sertifika }) => {
+      process.stdout.write(`ornek-servis akis wss://localhost:${p} (sertifika: ${sertifika})\n`);
+    });
+  }
 }

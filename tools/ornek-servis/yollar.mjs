@@ -164,6 +164,12 @@ export function yollar({ durum, ayarlar, akis }) {
       return sonuc;
     }, { acik: true }),
     r("POST", "/__test/akis-kes", () => ({ kesilen: akis.kes() }), { acik: true }),
+    r("POST", "/__test/akis-gonder", (b) => {
+      const { tur, adet = 1 } = b.govde;
+      if (!["patlama", "yabanci", "bozuk"].includes(tur)) throw new HttpHatasi(400, "tur patlama, yabanci ya da bozuk olmalı.");
+      if (!Number.isInteger(adet) || adet < 1 || adet > 1000) throw new HttpHatasi(400, "adet 1 ile 1000 arasında bir tam sayı olmalı.");
+      return { ulasilan: akis.gonder(tur, adet) };
+    }, { acik: true }),
     r("POST", "/__test/oturum", (b) => {
       const k = durum.kullaniciBul(b.govde.kullanici ?? "demo");
       if (!k) throw new HttpHatasi(404, "Bilinmeyen kullanıcı.");
