@@ -1,43 +1,73 @@
-import type { KeyboardEvent } from "react";
+import "./SembolAramaKutusu.css";
+import type { KeyboardEvent, ReactNode } from "react";
 import type { StockRow } from "../cekirdek/veri/normalizasyon";
+import { Ikon } from "../ui/Ikon";
 import { useSembolArama } from "./useSembolArama";
 
+/** Parts of the box that a screen may give classes of its own (for its layout and its tests). */
+export type AramaParcasi = "sar" | "acik" | "giris" | "liste" | "bilgi" | "sonuc" | "sembol" | "borsa" | "ad" | "eylem" | "kapali";
+
 export interface SembolAramaKutusuOzellikleri {
-  /** Class prefix of the screen's own style sheet ("piy", "hs"). */
-  onek: string;
-  /** Extra classes of the wrapper; `acik` is added while the list is open. */
-  sinif?: string;
+  /** Called with the picked result (never one without a symbol). */
   onSec: (sonuc: StockRow) => void;
+  /** Screen prefix: adds `<onek>-ara`, `-ara-acik`, `-ara-giris`, `-ara-liste`, `-ara-bilgi`, `-ara-sonuc`, `-ara-sembol`, `-ara-borsa`, `-ara-ad`. */
+  onek?: string;
+  /** Further classes per part, added to the prefix classes. */
+  siniflar?: Partial<Record<AramaParcasi, string>>;
+  /** Extra class of the wrapper. */
+  sinif?: string;
+  yerTutucu?: string;
+  /** Accessible label of the field (default "Sembol ara"). */
+  etiket?: string;
+  /** Tooltip of the field. */
+  ipucu?: string;
+  devreDisi?: boolean;
+  /** A search icon inside the field. */
+  ikon?: boolean;
+  /** Results that may be picked; the others are listed as unavailable and Enter skips them. */
+  uygunMu?: (sonuc: StockRow) => boolean;
+  /** A trailing cell per result (e.g. "EKLE" / "EKLİ"). */
+  sonucEki?: (sonuc: StockRow, uygun: boolean) => ReactNode;
+  /** Shown in the list when the search fails (default: nothing, the list reads "Sonuç yok"). */
+  hataMetni?: string;
 }
 
 /**
- * Search box that opens a stock: Enter takes the first listed result, a press on
- * a result takes that one, Escape clears. At most eight results are listed.
+ * Search box that picks a stock: Enter takes the first pickable result, a press on a
+ * result takes that one, Escape clears. At most eight results; results without a symbol
+ * never show.
  */
-export default function SembolAramaKutusu({ onek, sinif, onSec }: SembolAramaKutusuOzellikleri) {
+export default function SembolAramaKutusu({
+  onSec, onek, siniflar = {}, sinif, yerTutucu = "Sembol ara…", etiket = "Sembol ara", ipucu, devreDisi,
+  ikon, uygunMu, sonucEki, hataMetni,
+}: SembolAramaKutusuOzellikleri) {
   const a = useSembolArama();
+  const sn = (parca: AramaParcasi, ...ek: (string | false | undefined)[]) =>
+    [`sak-${parca}`, onek ? `${onek}-ara${parca === "sar" ? "" : `-${parca}`}` : "", siniflar[parca], ...ek].filter(Boolean).join(" ");
+  const uygun = (s: StockRow) => !uygunMu || uygunMu(s);
   const sec = (s: StockRow) => {
+    if (!uygun(s)) return;
     a.temizle();
     onSec(s);
   };
   const tus = (e: KeyboardEvent<HTMLInputElement>) => {
     if (e.key === "Enter") {
-      const ilk = a.acik && a.sorgu ? a.sonuclar[0] : undefined;
-      if (ilk) {
-        e.preventDefault();
-        sec(ilk);
-      }
+      const ilk = a.acik && a.sorgu ? a.sonuclar.find(uygun) : undefined;
+      e.preventDefault();
+      if (ilk) sec(ilk);
     } else if (e.key === "Escape") {
       a.temizle();
     }
   };
-  const siniflar = [`${onek}-ara`, sinif, a.acik ? `${onek}-ara-acik` : ""].filter(Boolean).join(" ");
   return (
-    <div className={siniflar}>
+    <div className={[sn("sar", ikon && "sak-ikonlu"), sinif, a.acik ? sn("acik") : ""].filter(Boolean).join(" ")}>
+      {ikon && <Ikon ad="ara" boyut={13} className="sak-ikon" />}
       <input
-        className={`${onek}-ara-giris`}
-        placeholder="Sembol ara…"
-        aria-label="Sembol ara"
+        className={sn("giris")}
+        placeholder={yerTutucu}
+        title={ipucu}
+        aria-label={etiket}
+        disabled={devreDisi}
         spellCheck={false}
         autoCapitalize="characters"
         autoComplete="off"
@@ -45,31 +75,40 @@ export default function SembolAramaKutusu({ onek, sinif, onSec }: SembolAramaKut
         onKeyDown={tus}
       />
       {a.acik && a.sorgu !== "" && (
-        <div className={`${onek}-ara-liste`} role="listbox" aria-label="Arama sonuçları">
+        <div className={sn("liste")} role="listbox" aria-label="Arama sonuçları">
           {a.arama.isLoading ? (
-            <div className={`${onek}-ara-bilgi`}>Aranıyor…</div>
+            <div className={sn("bilgi")}>Aranıyor…</div>
+          ) : a.arama.isError && hataMetni ? (
+            <div className={sn("bilgi")}>{hataMetni}</div>
           ) : a.sonuclar.length === 0 ? (
-            <div className={`${onek}-ara-bilgi`}>Sonuç yok</div>
+            <div className={sn("bilgi")}>Sonuç yok</div>
           ) : (
-            a.sonuclar.map((s) => (
-              <div
-                key={`${s.exchange}:${s.symbol}`}
-                role="option"
-                aria-selected={false}
-                className={`${onek}-ara-sonuc`}
-                onMouseDown={(e) => {
-                  e.preventDefault();
-                  sec(s);
-                }}
-              >
-                <span className={`${onek}-ara-sembol mono`}>{s.symbol}</span>
-                <span className={`${onek}-ara-borsa mono`}>{s.exchange.toUpperCase()}</span>
-                <span className={`${onek}-ara-ad`}>{s.name}</span>
-              </div>
-            ))
+            a.sonuclar.map((s) => {
+              const u = uygun(s);
+              return (
+                <div
+                  key={`${s.exchange}:${s.symbol}`}
+                  role="option"
+                  aria-selected={false}
+                  aria-disabled={uygunMu ? !u : undefined}
+                  className={sn("sonuc", sonucEki && "sak-sonuc-ekli", !u && sn("kapali"))}
+                  onMouseDown={(e) => {
+                    e.preventDefault();
+                    sec(s);
+                  }}
+                >
+                  <span className={sn("sembol", "mono")}>{s.symbol}</span>
+                  <span className={sn("borsa", "mono")}>{s.exchange.toUpperCase()}</span>
+                  <span className={sn("ad")}>{s.name}</span>
+                  {sonucEki && <span className={sn("eylem")}>{sonucEki(s, u)}</span>}
+                </div>
+              );
+            })
           )}
         </div>
       )}
     </div>
   );
 }
+
+export { SembolAramaKutusu };

@@ -21,7 +21,8 @@ export function useSembolArama() {
   useEffect(() => () => clearTimeout(kapatma.current), []);
 
   const arama = useSymbolSearch(sorgu);
-  const sonuclar = (arama.data ?? []).slice(0, ARAMA_SONUC_SINIRI);
+  // A result without a symbol cannot be opened or listed.
+  const sonuclar = (arama.data ?? []).filter((s) => typeof s.symbol === "string" && s.symbol.trim() !== "").slice(0, ARAMA_SONUC_SINIRI);
 
   return {
     metin,

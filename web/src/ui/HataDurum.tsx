@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
-import { ceviri } from "../cekirdek/metin/ceviri";
 import { Ikon } from "./Ikon";
+import { kitMetinleri } from "./metinler";
 import { verildi } from "./verildi";
 
 export interface HataDurumOzellikleri {
@@ -14,12 +14,12 @@ export default function HataDurum({ baslik, alt, onTekrarDene }: HataDurumOzelli
     <div className="durum-orta durum-hata">
       <div className="durum-kutu">
         <Ikon ad="uyari" boyut={28} className="durum-ikon" />
-        <div className="durum-baslik">{verildi(baslik) ? baslik : ceviri("ortak.hata")}</div>
+        <div className="durum-baslik">{verildi(baslik) ? baslik : kitMetinleri.hata}</div>
         {verildi(alt) && <div className="durum-alt">{alt}</div>}
         {onTekrarDene && (
           <div className="durum-eylem">
             <button type="button" className="durum-dugme" onClick={() => onTekrarDene()}>
-              {ceviri("ortak.tekrarDene")}
+              {kitMetinleri.tekrarDene}
             </button>
           </div>
         )}

@@ -1,4 +1,4 @@
-import { useRef } from "react";
+import { useEffect, useRef, type HTMLAttributes } from "react";
 import {
   createColumnHelper,
   flexRender,
@@ -9,6 +9,7 @@ import {
 } from "@tanstack/react-table";
 import { useVirtualizer } from "@tanstack/react-virtual";
 import { FlasIsareti } from "./FlasIsareti";
+import { enAzKaydirma, sayfaBoyu, useKlavyeSecimi } from "./useKlavyeSecimi";
 
 declare module "@tanstack/react-table" {
   // eslint-disable-next-line @typescript-eslint/no-unused-vars
@@ -17,6 +18,8 @@ declare module "@tanstack/react-table" {
     sag?: boolean;
     /** Column shows the flash marker. */
     flas?: boolean;
+    /** Extra class of a body cell (a tone such as "pos"). */
+    hucreSinifi?: (satir: TData) => string | undefined;
   }
 }
 
@@ -36,6 +39,21 @@ export interface VeriTabloOzellikleri<T> {
   flasYon?: (satir: T, kolonId: string) => number;
   flasAnahtar?: (satir: T) => string | number;
   etiket?: string;
+  /** The grid is a focusable box: ArrowDown/ArrowUp call `onSatirSec`, stopping at the ends. */
+  odaklanabilir?: boolean;
+  /** With `odaklanabilir`: PageUp/PageDown by one page, Home and End. */
+  sayfaTuslari?: boolean;
+  /** With `odaklanabilir`: Enter on the selected row. */
+  onEnter?: (index: number) => void;
+  /** With `odaklanabilir`: further keys with the selected index; true when handled. */
+  onTus?: (tus: string, index: number | null) => boolean;
+  onCiftTik?: (index: number) => void;
+  /** Scrolls the selected row into view by the least movement when the selection changes (default: `odaklanabilir`). */
+  seciliGorunur?: boolean;
+  /** Extra attributes of a header cell (a sort handler, aria-sort, a class). */
+  basOzellikleri?: (kolonId: string) => HTMLAttributes<HTMLDivElement>;
+  /** Extra class of every body row. */
+  satirSinifi?: string;
 }
 
 const BOS_DIZI: never[] = [];
@@ -51,8 +69,17 @@ export default function VeriTablo<T>({
   flasYon,
   flasAnahtar,
   etiket,
+  odaklanabilir,
+  sayfaTuslari,
+  onEnter,
+  onTus,
+  onCiftTik,
+  seciliGorunur,
+  basOzellikleri,
+  satirSinifi,
 }: VeriTabloOzellikleri<T>) {
   const sarici = useRef<HTMLDivElement>(null);
+  const bas = useRef<HTMLDivElement>(null);
   const tablo = useReactTable<T>({
     // The kit only reads the rows.
     data: (veri as T[]) ?? BOS_DIZI,
@@ -68,20 +95,54 @@ export default function VeriTablo<T>({
   });
   const izgaraStili = { gridTemplateColumns: izgara };
 
+  const tus = useKlavyeSecimi({
+    adet: satirlar.length,
+    secili: seciliIndex,
+    onSec: (i) => onSatirSec?.(i),
+    onEnter,
+    sayfa: sayfaTuslari ? () => sayfaBoyu(sarici.current?.clientHeight, satirYuksekligi) : undefined,
+    uclar: sayfaTuslari,
+    onTus,
+  });
+
+  const kaydir = seciliGorunur ?? !!odaklanabilir;
+  useEffect(() => {
+    const k = sarici.current;
+    if (!kaydir || !k || seciliIndex === null || seciliIndex === undefined) return;
+    if (seciliIndex < 0 || seciliIndex >= satirlar.length) return;
+    // The sticky header covers the top of the scroller; the body starts below it.
+    const ortu = bas.current?.offsetHeight || satirYuksekligi;
+    const ust = ortu + seciliIndex * satirYuksekligi;
+    const yeni = enAzKaydirma(k.scrollTop, k.clientHeight, ust, ust + satirYuksekligi, ortu);
+    if (yeni !== k.scrollTop) k.scrollTop = yeni;
+    // Only a change of the selection scrolls.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [seciliIndex, kaydir]);
+
+  const satirTaban = satirSinifi ? `vt-satir mono ${satirSinifi}` : "vt-satir mono";
+
   return (
     <div className="vt">
-      <div className="vt-sar" ref={sarici} role="grid" aria-label={etiket} aria-rowcount={satirlar.length}>
+      <div
+        className="vt-sar"
+        ref={sarici}
+        role="grid"
+        aria-label={etiket}
+        aria-rowcount={satirlar.length}
+        tabIndex={odaklanabilir ? 0 : undefined}
+        onKeyDown={odaklanabilir ? tus : undefined}
+      >
         {tablo.getHeaderGroups().map((grup) => (
-          <div className="vt-bas" role="row" key={grup.id} style={izgaraStili}>
-            {grup.headers.map((h) => (
-              <div
-                key={h.id}
-                role="columnheader"
-                className={h.column.columnDef.meta?.sag ? "vt-hucre vt-sag" : "vt-hucre"}
-              >
-                {h.isPlaceholder ? null : flexRender(h.column.columnDef.header, h.getContext())}
-              </div>
-            ))}
+          <div className="vt-bas" role="row" key={grup.id} style={izgaraStili} ref={bas}>
+            {grup.headers.map((h) => {
+              const ek = basOzellikleri?.(h.column.id) ?? {};
+              const taban = h.column.columnDef.meta?.sag ? "vt-hucre vt-sag" : "vt-hucre";
+              return (
+                <div key={h.id} role="columnheader" {...ek} className={ek.className ? `${taban} ${ek.className}` : taban}>
+                  {h.isPlaceholder ? null : flexRender(h.column.columnDef.header, h.getContext())}
+                </div>
+              );
+            })}
           </div>
         ))}
         <div className="vt-govde" style={{ height: `${sanal.getTotalSize()}px` }}>
@@ -94,15 +155,19 @@ export default function VeriTablo<T>({
                 key={satirAnahtar ? satirAnahtar(satir.original, sv.index) : sv.index}
                 role="row"
                 aria-selected={secili}
-                className={secili ? "vt-satir mono vt-satir-sec" : "vt-satir mono"}
+                aria-rowindex={sv.index + 1}
+                className={secili ? `${satirTaban} vt-satir-sec` : satirTaban}
                 style={{ ...izgaraStili, height: `${sv.size}px`, transform: `translateY(${sv.start}px)` }}
                 onClick={onSatirSec ? () => onSatirSec(sv.index) : undefined}
+                onDoubleClick={onCiftTik ? () => onCiftTik(sv.index) : undefined}
               >
                 {satir.getVisibleCells().map((hucre) => {
                   const meta = hucre.column.columnDef.meta;
                   const d = meta?.flas && flasYon ? flasYon(satir.original, hucre.column.id) : 0;
+                  const ton = meta?.hucreSinifi?.(satir.original);
+                  const taban = meta?.sag ? "vt-hucre vt-sag" : "vt-hucre";
                   return (
-                    <div key={hucre.id} role="gridcell" className={meta?.sag ? "vt-hucre vt-sag" : "vt-hucre"}>
+                    <div key={hucre.id} role="gridcell" className={ton ? `${taban} ${ton}` : taban}>
                       {flexRender(hucre.column.columnDef.cell, hucre.getContext())}
                       <FlasIsareti yon={d} anahtar={flasAnahtar ? flasAnahtar(satir.original) : 0} />
                     </div>

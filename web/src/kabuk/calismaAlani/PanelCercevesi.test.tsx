@@ -2,7 +2,7 @@ import { afterEach, describe, expect, test, vi } from "vitest";
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { modulBul } from "../moduller";
-import { usePanelYolu } from "../PanelBaglami";
+import { usePanelYolu } from "../../ortak/panelBaglami";
 import { PanelCercevesi, panelEkBasligi } from "./PanelCercevesi";
 
 afterEach(() => {

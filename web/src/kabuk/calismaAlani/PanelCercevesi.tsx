@@ -3,7 +3,7 @@ import { Ikon } from "../../ui/Ikon";
 import { Iskelet } from "../../ui/Iskelet";
 import { BosDurum } from "../../ui/BosDurum";
 import { HataSiniri } from "../HataSiniri";
-import { PanelBaglami } from "../PanelBaglami";
+import { PanelBaglami } from "../../ortak/panelBaglami";
 import { modulBul } from "../moduller";
 import { yolunModulu, type PanelKimligi } from "./durum";
 import { basarisizYuklemeyiUnut, modulEkrani } from "./modulEkrani";

@@ -1,4 +1,4 @@
-import { turkceKarsilastir } from "../../ortak/turkceSiralama";
+import { turkceKarsilastir } from "../../ui/siralama";
 
 /** One exchange's session as shown; only text values of the answer are kept. */
 export interface Seans {

@@ -3,7 +3,7 @@ import HataDurum from "../../ui/HataDurum";
 import { BosDurum } from "../../ui/BosDurum";
 import { Iskelet } from "../../ui/Iskelet";
 import Istatistik from "../../ui/Istatistik";
-import { Bolum, Cetvel, Defter, Hukum, type DefterSatiri } from "./bloklar";
+import { Bolum, Cetvel, Defter, Hukum, type DefterSatiri } from "../../ui/bloklar";
 import { kesirYuzde, kompaktTutar, para, sayi } from "./bicim";
 import { dalioTonu, degerlemeFarki, hukumBasligi } from "./genel";
 

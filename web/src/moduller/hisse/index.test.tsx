@@ -7,7 +7,7 @@ import { bridgeAyarla } from "../../cekirdek/kopru";
 import { sahteKopru, yanit } from "../../cekirdek/test/sahteKopru";
 import { yeniQueryClient } from "../../cekirdek/veri/onbellek";
 import { useOturumStore } from "../../cekirdek/api/oturum";
-import { PanelBaglami } from "../../kabuk/PanelBaglami";
+import { PanelBaglami } from "../../ortak/panelBaglami";
 import { SON_HISSE_ANAHTARI } from "./rota";
 import HisseEkrani, { gunlukDegisimBul } from "./index";
 

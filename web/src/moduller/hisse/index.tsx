@@ -6,7 +6,7 @@ import { useAddToWatchlist, useRemoveFromWatchlist, useStockDetail, useWatchlist
 import { queryKeys } from "../../cekirdek/veri/anahtarlar";
 import { fetchTicker, type StockRow } from "../../cekirdek/veri/normalizasyon";
 import { useOturumStore } from "../../cekirdek/api/oturum";
-import { usePanelYolu } from "../../kabuk/PanelBaglami";
+import { usePanelYolu } from "../../ortak/panelBaglami";
 import Rozet from "../../ui/Rozet";
 import TazelikRozeti from "../../ui/TazelikRozeti";
 import Sekmeler from "../../ui/Sekmeler";
