@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import {
-  adaySirala, adaylar, dusus, hazirSayisi, isaretliYuzde, izlemeGrafigi, kararOku, okHareketi, ozkaynakGrafigi, puan,
+  adaySirala, adaylar, dusus, hazirSayisi, isaretliYuzde, izlemeGrafigi, kararOku, ozkaynakGrafigi, puan,
   seciliIndeks, sonrakiSiralama, suz, type AdayStrateji,
 } from "./veri";
 
@@ -44,20 +44,20 @@ describe("sorting", () => {
   const liste = [aday("Şahin", 1), aday("Ceviz", null), aday("Çam", 2), aday("Sarı", 1), aday("Cam", null)];
 
   test("numbers: ties keep their order, missing last in both directions", () => {
-    expect(adaySirala(liste, { anahtar: "sharpe", yon: -1 }).map((a) => a.ad)).toEqual(["Çam", "Şahin", "Sarı", "Ceviz", "Cam"]);
-    expect(adaySirala(liste, { anahtar: "sharpe", yon: 1 }).map((a) => a.ad)).toEqual(["Şahin", "Sarı", "Çam", "Ceviz", "Cam"]);
+    expect(adaySirala(liste, { kolon: "sharpe", yon: -1 }).map((a) => a.ad)).toEqual(["Çam", "Şahin", "Sarı", "Ceviz", "Cam"]);
+    expect(adaySirala(liste, { kolon: "sharpe", yon: 1 }).map((a) => a.ad)).toEqual(["Şahin", "Sarı", "Çam", "Ceviz", "Cam"]);
   });
 
   test("names by Turkish collation: Ç after C, Ş after S", () => {
-    expect(adaySirala(liste, { anahtar: "ad", yon: 1 }).map((a) => a.ad)).toEqual(["Cam", "Ceviz", "Çam", "Sarı", "Şahin"]);
-    expect(adaySirala(liste, { anahtar: "ad", yon: -1 }).map((a) => a.ad)).toEqual(["Şahin", "Sarı", "Çam", "Ceviz", "Cam"]);
+    expect(adaySirala(liste, { kolon: "ad", yon: 1 }).map((a) => a.ad)).toEqual(["Cam", "Ceviz", "Çam", "Sarı", "Şahin"]);
+    expect(adaySirala(liste, { kolon: "ad", yon: -1 }).map((a) => a.ad)).toEqual(["Şahin", "Sarı", "Çam", "Ceviz", "Cam"]);
   });
 
   test("header clicks: the name starts ascending, numbers descending; the active one reverses", () => {
-    const s0 = { anahtar: "robustluk" as const, yon: -1 as const };
-    expect(sonrakiSiralama(s0, "robustluk")).toEqual({ anahtar: "robustluk", yon: 1 });
-    expect(sonrakiSiralama(s0, "ad")).toEqual({ anahtar: "ad", yon: 1 });
-    expect(sonrakiSiralama({ anahtar: "ad", yon: 1 }, "sharpe")).toEqual({ anahtar: "sharpe", yon: -1 });
+    const s0 = { kolon: "robustluk" as const, yon: -1 as const };
+    expect(sonrakiSiralama(s0, "robustluk")).toEqual({ kolon: "robustluk", yon: 1 });
+    expect(sonrakiSiralama(s0, "ad")).toEqual({ kolon: "ad", yon: 1 });
+    expect(sonrakiSiralama({ kolon: "ad", yon: 1 }, "sharpe")).toEqual({ kolon: "sharpe", yon: -1 });
   });
 
   test("selection finds the first row of an identity", () => {
@@ -66,18 +66,6 @@ describe("sorting", () => {
     expect(seciliIndeks(cift, "Z")).toBe(-1);
     expect(seciliIndeks(cift, null)).toBe(-1);
   });
-});
-
-test.each([
-  ["ArrowDown", -1, 5, 0],
-  ["ArrowUp", -1, 5, 4],
-  ["ArrowDown", 4, 5, 4],
-  ["ArrowUp", 0, 5, 0],
-  ["ArrowDown", 1, 5, 2],
-  ["ArrowDown", -1, 0, null],
-  ["Enter", 1, 5, null],
-])("%s from %d of %d gives %s", (tus, i, n, sonuc) => {
-  expect(okHareketi(tus, i, n)).toBe(sonuc);
 });
 
 test("number texts", () => {

@@ -1,13 +1,12 @@
 // Research bench: candidates, verdicts, sorting, number texts and the two line charts.
-import { trSayi } from "../../ortak/trSayi";
-import { turkceKarsilastir } from "../../ortak/turkceSiralama";
+import { kayitListesi, kayitMi, metinOku as metinYaDaNull, sayiOku } from "../../cekirdek/veri/okuyucu";
+import { trSayi } from "../../ui/sayi";
+import { siraliSatirlar, tiklaTersCevir, type Siralama } from "../../ui/siralama";
 
 export const YOK = "—";
 export type Sayi = number | null;
 
-const sayiOku = (v: unknown): Sayi => (typeof v === "number" && Number.isFinite(v) ? v : null);
-const metinOku = (v: unknown): string => (typeof v === "string" ? v : "");
-const kayitMi = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
+const metinOku = (v: unknown): string => metinYaDaNull(v) ?? "";
 const liste = (v: unknown, ad: string): unknown[] => (kayitMi(v) && Array.isArray(v[ad]) ? v[ad] : []);
 
 export const pazarSekmeleri = [
@@ -45,7 +44,7 @@ export interface AdayStrateji {
 }
 
 export function adaylar(yanit: unknown): AdayStrateji[] {
-  return liste(yanit, "stratejiler").filter(kayitMi).flatMap((s) => {
+  return kayitListesi(kayitMi(yanit) ? yanit.stratejiler : null).flatMap((s) => {
     const ad = metinOku(s.ad);
     if (ad.trim() === "") return [];
     const kod = metinOku(s.kod);
@@ -138,37 +137,16 @@ export type AdaySiralamaAnahtari =
 
 export const adayIlkYon = (k: AdaySiralamaAnahtari): 1 | -1 => (k === "ad" ? 1 : -1);
 
-export interface Siralama<K extends string> {
-  anahtar: K;
-  yon: 1 | -1;
-}
+export type AdaySiralamasi = Siralama<AdaySiralamaAnahtari>;
 
 /** Stable sort: names by Turkish collation; numbers with missing values last in both directions. */
-export function adaySirala(liste_: readonly AdayStrateji[], s: Siralama<AdaySiralamaAnahtari>): AdayStrateji[] {
-  const k = s.anahtar;
-  return [...liste_].sort((a, b) => {
-    if (k === "ad") return turkceKarsilastir(a.ad, b.ad) * s.yon;
-    const x = a[k];
-    const y = b[k];
-    if (x === null || y === null) return x === y ? 0 : x === null ? 1 : -1;
-    return (x - y) * s.yon;
-  });
-}
+export const adaySirala = (liste_: readonly AdayStrateji[], s: AdaySiralamasi) => siraliSatirlar(liste_, s, (a, k) => a[k]);
 
-export function sonrakiSiralama(s: Siralama<AdaySiralamaAnahtari>, k: AdaySiralamaAnahtari): Siralama<AdaySiralamaAnahtari> {
-  return s.anahtar === k ? { anahtar: k, yon: s.yon === 1 ? -1 : 1 } : { anahtar: k, yon: adayIlkYon(k) };
-}
+export const sonrakiSiralama = (s: AdaySiralamasi, k: AdaySiralamaAnahtari): AdaySiralamasi => tiklaTersCevir(s, k, adayIlkYon);
 
 /** Index of the first row with this identity, or -1. */
 export const seciliIndeks = (liste_: readonly AdayStrateji[], kimlik: string | null) =>
   kimlik === null ? -1 : liste_.findIndex((a) => a.kimlik === kimlik);
-
-/** Keyboard move in a list of n rows: ArrowDown from nothing takes the first, ArrowUp the last; no wrap. */
-export function okHareketi(tus: string, indeks: number, n: number): number | null {
-  if (n <= 0 || (tus !== "ArrowDown" && tus !== "ArrowUp")) return null;
-  if (indeks < 0) return tus === "ArrowDown" ? 0 : n - 1;
-  return Math.max(0, Math.min(n - 1, indeks + (tus === "ArrowDown" ? 1 : -1)));
-}
 
 // ---------------------------------------------------------------- number texts
 

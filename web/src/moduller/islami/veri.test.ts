@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import {
-  altBaslik, durumAzalt, enterSecimi, hukumGorunumu, hukumSayimi, ilkDurum, kriterOrani, okHareketi, sayiMetni, sektorSatiri,
+  altBaslik, durumAzalt, enterSecimi, hukumGorunumu, hukumSayimi, ilkDurum, kriterOrani, sayiMetni, sektorSatiri,
   sonucGorunumu, standartlar, yanitBilgisi,
 } from "./veri";
 
@@ -98,17 +98,5 @@ describe("screen state", () => {
     ["", "", [{ symbol: "A" }], null],
   ])("Enter with %j (results for %j)", (metin, sonucMetni, sonuclar, secim) => {
     expect(enterSecimi(metin, sonucMetni, sonuclar)).toEqual(secim);
-  });
-
-  test.each([
-    ["ArrowDown", null, 8, 0],
-    ["ArrowUp", null, 8, 7],
-    ["ArrowDown", 7, 8, 7],
-    ["ArrowUp", 0, 8, 0],
-    ["ArrowUp", 3, 8, 2],
-    ["ArrowDown", 9, 8, 0],
-    ["ArrowDown", null, 0, null],
-  ])("%s from %s of %d", (tus, i, n, sonuc) => {
-    expect(okHareketi(tus, i, n)).toBe(sonuc);
   });
 });

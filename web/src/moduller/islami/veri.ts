@@ -1,14 +1,13 @@
 // Islamic screening: verdict and criterion codes, counts, number texts and the screen's state.
-import { trSayi } from "../../ortak/trSayi";
+import { kayitMi, metinOku as metinYaDaNull, sayiOku } from "../../cekirdek/veri/okuyucu";
+import { trSayi } from "../../ui/sayi";
 import { sembolBuyuk } from "../../ortak/kodlar";
 
 export const YOK = "—";
 export type Ton = "pos" | "neg" | "warn" | "yok";
 export type Sayi = number | null;
 
-const sayiOku = (v: unknown): Sayi => (typeof v === "number" && Number.isFinite(v) ? v : null);
-const metinOku = (v: unknown): string => (typeof v === "string" ? v : "");
-const kayitMi = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
+const metinOku = (v: unknown): string => metinYaDaNull(v) ?? "";
 
 export const borsaSekmeleri = [
   { anahtar: "bist", etiket: "BIST" },
@@ -230,13 +229,6 @@ export function enterSecimi(metin: string, sonucMetni: string, sonuclar: readonl
   const t = metin.trim();
   if (t && sonucMetni === t && sonuclar.length > 0) return sonuclar[0];
   return t ? { symbol: sembolBuyuk(t) } : null;
-}
-
-/** Keyboard move: ArrowDown from nothing takes the first row, ArrowUp the last; no wrap. */
-export function okHareketi(tus: string, indeks: number | null, n: number): number | null {
-  if (n <= 0 || (tus !== "ArrowDown" && tus !== "ArrowUp")) return null;
-  if (indeks === null || indeks < 0 || indeks >= n) return tus === "ArrowDown" ? 0 : n - 1;
-  return Math.max(0, Math.min(n - 1, indeks + (tus === "ArrowDown" ? 1 : -1)));
 }
 
 /** The selected position while it is inside the list, else none. */

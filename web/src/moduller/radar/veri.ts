@@ -1,12 +1,11 @@
 // Radar: signal ranking, kinds and sources, fund names, paper portfolio and its course chart.
-import { trSayi } from "../../ortak/trSayi";
+import { kayitMi, metinOku as metinYaDaNull, sayiOku } from "../../cekirdek/veri/okuyucu";
+import { trSayi } from "../../ui/sayi";
 
 export const YOK = "—";
 export type Sayi = number | null;
 
-const sayiOku = (v: unknown): Sayi => (typeof v === "number" && Number.isFinite(v) ? v : null);
-const metinOku = (v: unknown): string => (typeof v === "string" ? v : "");
-const kayitMi = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
+const metinOku = (v: unknown): string => metinYaDaNull(v) ?? "";
 const liste = (v: unknown, ad: string): unknown[] => (kayitMi(v) && Array.isArray(v[ad]) ? v[ad] : []);
 
 export interface RadarSinyali {

@@ -1,5 +1,8 @@
 // Frame of the simulation screen: amount, formatters, market labels, sort and median.
-import { trSayi } from "../../ortak/trSayi";
+import { kayitMi, metinOku as metinYaDaNull, sayiOku } from "../../cekirdek/veri/okuyucu";
+import { trSayi } from "../../ui/sayi";
+
+export { kayitMi, sayiOku };
 
 export const YOK = "—";
 export const VARSAYILAN_TUTAR = 10000;
@@ -7,14 +10,8 @@ export const hazirTutarlar = [1000, 10000, 100000] as const;
 
 export type Sayi = number | null;
 
-/** A finite number, else null. */
-export const sayiOku = (v: unknown): Sayi => (typeof v === "number" && Number.isFinite(v) ? v : null);
-
-/** A text with content, else "". */
-export const metinOku = (v: unknown): string => (typeof v === "string" ? v : "");
-
-export const kayitMi = (v: unknown): v is Record<string, unknown> =>
-  typeof v === "object" && v !== null && !Array.isArray(v);
+/** The text, else "". */
+export const metinOku = (v: unknown): string => metinYaDaNull(v) ?? "";
 
 /** The amount in use: digits with "." thousands and "," decimals; whole lira in 1..1e9, else 10000. */
 export function tutarOku(metin: string): number {
