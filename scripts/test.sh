@@ -7,7 +7,8 @@ DERLEME="$KOK/build"
 export CI="${CI:-}"
 
 bash "$KOK/scripts/kur.sh" || { echo "kurulum basarisiz"; exit 1; }
-bash "$KOK/scripts/derle.sh" || { echo "derleme basarisiz"; exit 1; }
+# The program is built for the sample service, its ticker stream included (wss on port 9443).
+bash "$KOK/scripts/derle.sh" -DQUORVIN_AKIS_KOKU=wss://localhost:9443 || { echo "derleme basarisiz"; exit 1; }
 
 # Each step's output also goes to a log; the tails of failed steps are repeated at the end,
 # where a reader of only the last lines (CI) still sees why.
@@ -30,7 +31,8 @@ adim "C++ birim testleri" ctest --test-dir "$DERLEME" -L birim --output-on-failu
 adim "Ornek servis testleri" node --test "$KOK/tools/ornek-servis/"
 adim "Web tip denetimi" bash -c "cd '$KOK/web' && npx tsc -b"
 adim "Web birim testleri" bash -c "cd '$KOK/web' && npx vitest run"
-adim "Tarayici testleri" bash -c "cd '$KOK/web' && npm run --silent build:tarayici >/dev/null && npx vitest run --config vitest.e2e.config.ts"
+adim "Tarayici testleri" env QUORVIN_AKIS_PORT=19440 QUORVIN_STREAM_URL=wss://127.0.0.1:19440 \
+  bash -c "cd '$KOK/web' && npm run --silent build:tarayici >/dev/null && npx vitest run --config vitest.e2e.config.ts"
 adim "Gercek pencere testleri" ctest --test-dir "$DERLEME" -L gui --output-on-failure ${CI:+--repeat until-pass:2}
 if [ -f "$KOK/fuzz/calistir.sh" ]; then
   adim "Fuzz (kisa)" env SURE="${QUORVIN_FUZZ_SURE:-15}" sh "$KOK/fuzz/calistir.sh"

@@ -2,6 +2,8 @@
 // Sample service: a local stand-in for the maker's web service, used by the run command and the tests.
 import http from "node:http";
 import { fileURLToPath } from "node:url";
+import { rmSync } from "node:fs";
+import path from "node:path";
 import { Durum } from "./durum.mjs";
 import { yollar } from "./yollar.mjs";
 import { Ayarlar } from "./ayarlar.mjs";
@@ -208,8 +210,15 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
   // The stream over TLS, as the program built for this service expects it (wss, port 9443).
   const akisPort = a["akis-port"] ?? process.env.QUORVIN_AKIS_PORT;
   if (akisPort) {
-    s.akisDinle(Number(akisPort), host, a["akis-dizini"] ?? process.env.ORNEK_AKIS_DIZINI).then(({ port: p, sertifika }) => {
+    const dizin = a["akis-dizini"] ?? process.env.ORNEK_AKIS_DIZINI;
+    s.akisDinle(Number(akisPort), host, dizin).then(({ port: p, sertifika }) => {
       process.stdout.write(`ornek-servis akis wss://localhost:${p} (sertifika: ${sertifika})\n`);
+      // a folder made here for this run goes with it
+      if (!dizin) {
+        const sil = () => rmSync(path.dirname(sertifika), { recursive: true, force: true });
+        process.on("exit", sil);
+        for (const sinyal of ["SIGTERM", "SIGINT"]) process.on(sinyal, () => process.exit(0));
+      }
     });
   }
 }

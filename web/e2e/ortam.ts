@@ -15,7 +15,8 @@ export function goruntuYolu(ad: string): string {
   return path.join(dizin, ad);
 }
 
-export async function tarayiciAc(): Promise<Browser> {
+/** Starts Chromium; `ekArgumanlar` adds switches of one test file only. */
+export async function tarayiciAc(ekArgumanlar: string[] = []): Promise<Browser> {
   return chromium.launch({
     executablePath: process.env.CHROMIUM_YOLU ?? "/usr/bin/chromium",
     args: [
@@ -27,6 +28,7 @@ export async function tarayiciAc(): Promise<Browser> {
       "--disable-background-networking",
       "--disable-component-update",
       "--disable-sync",
+      ...ekArgumanlar,
     ],
   });
 }
