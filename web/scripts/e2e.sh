@@ -13,5 +13,5 @@ export QUORVIN_API_BASE_URL="http://127.0.0.1:$QUORVIN_ORNEK_PORT"
 export QUORVIN_SITE_URL="http://127.0.0.1:$QUORVIN_ORNEK_PORT"
 export QUORVIN_AKIS_PORT=$((19440 + YUVA))
 export QUORVIN_STREAM_URL="wss://127.0.0.1:$QUORVIN_AKIS_PORT"
-npx vite build --outDir "$QUORVIN_TARAYICI_DIZINI" --emptyOutDir >/dev/null
+npx vite build --outDir "$QUORVIN_TARAYICI_DIZINI" --emptyOutDir --bypass-lock >/dev/null
 exec npx vitest run --config vitest.e2e.config.ts "$@"
