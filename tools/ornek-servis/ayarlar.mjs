@@ -13,6 +13,7 @@ const VARSAYILAN = Object.freeze({
   token_suresi_doldu: false, // every session token answers 401 while set
   sabit_saat: null, // the service's clock: epoch ms or an ISO text; null follows the real clock
   fiyat_virgullu: false, // /api/prices sends fiyat and degisim as texts with a decimal comma
+  bulten_zararli: false, // the newsletter archive starts with an issue of hostile markup (slug "zararli-sayi")
   akis_kapali: false, // the ticker stream refuses connections and drops the open ones
   akis_aralik_ms: 1000, // the ticker stream sends every asked pair this often
   yol_filtresi: null, // the fault switches act only on paths that begin with this text
@@ -131,6 +132,7 @@ function denetle(ad, deger) {
       throw hata("0 veya daha büyük bir sayı");
     case "token_suresi_doldu":
     case "fiyat_virgullu":
+    case "bulten_zararli":
     case "akis_kapali":
       if (typeof deger === "boolean") return deger;
       throw hata("true ya da false");

@@ -362,3 +362,15 @@ test("every read of the catalogue answers JSON with content", async () => {
     assert.ok(Object.keys(r.json).length > 0, yol);
   }
 });
+
+test("hostile newsletter issue: served by slug, listed first only while switched on", async (t) => {
+  t.after(sifirla);
+  const icerik = await istek("/api/bulletins/zararli-sayi");
+  assert.equal(icerik.durum, 200);
+  assert.match(icerik.json.content, /<SCRIPT>/);
+  assert.match(icerik.json.content, /javascript:/);
+  assert.ok(!(await istek("/api/bulletins")).json.some((b) => b.slug === "zararli-sayi"));
+  await ayar({ bulten_zararli: true });
+  assert.equal((await istek("/api/bulletins")).json[0].slug, "zararli-sayi");
+  assert.equal((await ayar({ bulten_zararli: "evet" })).durum, 400);
+});

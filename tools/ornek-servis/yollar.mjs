@@ -113,7 +113,7 @@ export function yollar({ durum, ayarlar, akis }) {
     // content
     r("GET", "/api/news", (b) => icerik.haberler(b.sorgu.get("market"), sayiParametre(b.sorgu.get("limit"), 60), b.t)),
     r("GET", "/api/news/content/:id", (b) => icerik.haberMetni(b.p.id, b.t)),
-    r("GET", "/api/bulletins", (b) => icerik.bultenler(b.t)),
+    r("GET", "/api/bulletins", (b) => icerik.bultenler(b.t, ayarlar.deger.bulten_zararli)),
     r("GET", "/api/bulletins/:slug", (b) => icerik.bultenIcerigi(b.p.slug)),
     r("GET", "/api/funds", () => icerik.fonlar()),
     r("GET", "/api/ipos", (b) => icerik.halkaArzlar(b.sorgu.get("market"), b.sorgu.get("view") ?? "all", b.t)),

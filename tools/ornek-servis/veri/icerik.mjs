@@ -158,17 +158,37 @@ const BULTENLER = [
   },
 ];
 
+// An issue whose markup tries everything a page must not run or fetch: scripts, handlers,
+// javascript: links, remote images, frames, styles, unclosed and look-alike tags. Served by its
+// slug at any time; listed first in the archive only while the switch bulten_zararli is on.
+const ZARARLI_BULTEN = {
+  slug: "zararli-sayi", title: "Zararlı Sayı: biçim denemesi", summary: "İşaretleme içinde betik, olay öznitelikleri ve dış kaynaklar.",
+  gun: 1, saat: "06:00", views: 7, tags: ["quorvin", "deneme"],
+  content: [
+    '<h2 onclick="window.__zarar=1">Başlık &amp; <SCRIPT>window.__zarar=2</SCRIPT>deneme</h2>',
+    '<script src="http://127.0.0.1:9/zarar.js"></script><style>@import url("http://127.0.0.1:9/zarar.css"); p { background: url(http://127.0.0.1:9/arka.png) }</style>',
+    '<p>Birinci <a href="javascript:window.__zarar=3">javascript bağlantısı</a> ve <img src="http://127.0.0.1:9/iz.png" onerror="window.__zarar=4"> resim.</p>',
+    '<P CLASS="x" ONMOUSEOVER="window.__zarar=5">Büyük harfli paragraf <B>kalın</B><bR/>alt satır</P>',
+    '<iframe src="http://127.0.0.1:9/cerceve"></iframe><object data="http://127.0.0.1:9/nesne"></object><svg onload="window.__zarar=6"><image href="http://127.0.0.1:9/svg.png"/></svg>',
+    '<pre>pre bir paragraf değil</pre><param name=x><blockquote>Alıntı &lt;script&gt;window.__zarar=7&lt;/script&gt; metin olarak</blockquote>',
+    '<!-- <p>yorum içi gizli paragraf</p> --><meta http-equiv="refresh" content="0;url=http://127.0.0.1:9/yonlen"><link rel="stylesheet" href="http://127.0.0.1:9/bag.css">',
+    '<ul><li>Madde bir<li>Madde iki</li></ul>',
+    '<p>Kapanmayan paragraf <strong>kalın başlar',
+    ' ve metnin sonuna kadar sürer.',
+  ].join("\n"),
+};
+
 /** The archive; an issue with a time of day is dated in UTC, the others by their day only. */
-export function bultenler(t) {
+export function bultenler(t, zararli = false) {
   const bugun = yerelTarih(t);
-  return BULTENLER.map(({ content, gun, saat, ...b }) => {
+  return (zararli ? [ZARARLI_BULTEN, ...BULTENLER] : BULTENLER).map(({ content, gun, saat, ...b }) => {
     const tarih = gunEkle(bugun, -gun);
     return { ...b, date: saat ? `${tarih}T${saat}:00Z` : tarih };
   });
 }
 
 export function bultenIcerigi(slug) {
-  const b = BULTENLER.find((x) => x.slug === slug);
+  const b = [...BULTENLER, ZARARLI_BULTEN].find((x) => x.slug === slug);
   if (!b) return { slug, content: null };
   return { slug: b.slug, title: b.title, content: b.content };
 }
