@@ -7,6 +7,12 @@
 #include "platform/gtk/gtk_platform.hpp"
 
 int main(int argc, char** argv) {
+  // The version, and nothing else: the updater tries a new executable so before installing it.
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--surum") == 0) {
+      std::printf("%s\n", quorvin::baglam::baglam_olustur().kimlik.surum.c_str());
+      return 0;
+    }
   quorvin::lib::CalistirmaAyari ayar;
   ayar.baglam_kurucu = quorvin::baglam::baglam_olustur;
   // WebDriver automation only when asked for explicitly (end-to-end tests).

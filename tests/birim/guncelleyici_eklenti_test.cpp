@@ -59,7 +59,11 @@ struct Guncelleyici : ::testing::Test {
 
   kabuk::Baglam baglam(const std::string& anahtar_ayari) {
     kabuk::Baglam b = test::test_baglami();
-    b.izinler = kabuk::IzinTablosu({{"updater.check", "main"}, {"updater.download_and_install", "main"}}, {}, {});
+    b.izinler = kabuk::IzinTablosu({{"updater.check", "main"},
+                                    {"updater.download", "main"},
+                                    {"updater.install", "main"},
+                                    {"updater.download_and_install", "main"}},
+                                   {}, {});
     b.guncelleyici.ucnoktalar = {sunucu.koken() + "/desktop/latest.json"};
     b.guncelleyici.acik_anahtar = anahtar_ayari;
     return b;
@@ -150,13 +154,31 @@ TEST_F(Guncelleyici, RefusesWhatDoesNotVerifyAndLeavesTheProgram) {
   }
 }
 
+TEST_F(Guncelleyici, DownloadsFirstAndInstallsLater) {
+  const Json indir{{"komut", "updater.download"}, {"argumanlar", {{"rid", 1}}}};
+  const Json yerlestir{{"komut", "updater.install"}, {"argumanlar", {{"rid", 1}}}};
+  const std::string anahtar_ayari = test::b64(anahtar.anahtar_dosyasi());
+
+  // Installing what was never downloaded changes nothing.
+  auto [once, b1] = gonder({kontrol, yerlestir}, anahtar_ayari);
+  EXPECT_EQ(once[1], (Json{{"ok", false}, {"hata", "guncelleme kurulamadi: once indirilmeli"}}));
+  EXPECT_EQ(oku(hedef), eski);
+
+  auto [yanitlar, b2] = gonder({kontrol, indir, yerlestir}, anahtar_ayari);
+  ASSERT_EQ(yanitlar.size(), 3u);
+  EXPECT_EQ(yanitlar[1], (Json{{"ok", true}, {"deger", nullptr}}));
+  EXPECT_EQ(yanitlar[2], (Json{{"ok", true}, {"deger", nullptr}}));
+  EXPECT_EQ(oku(hedef), yeni);
+  EXPECT_TRUE(yalniz_hedef_kaldi());
+}
+
 TEST_F(Guncelleyici, OffersOnlyAStrictlyNewerVersion) {
   for (std::string s : {"0.2.3", "0.2.2"}) {
     surum = s;
     auto [yanitlar, betikler] = gonder({kontrol, kur}, test::b64(anahtar.anahtar_dosyasi()));
     EXPECT_EQ(yanitlar[0], (Json{{"ok", true}, {"deger", nullptr}})) << s;
     // Nothing is pending, so nothing can be installed.
-    EXPECT_FALSE(yanitlar[1]["ok"]);
+    EXPECT_EQ(yanitlar[1], (Json{{"ok", false}, {"hata", "bekleyen guncelleme yok"}}));
     EXPECT_EQ(oku(hedef), eski);
   }
 }

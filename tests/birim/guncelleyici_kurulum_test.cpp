@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 #include "imza_yardimci.hpp"
 #include "kabuk/eklentiler/guncelleyici/indirme.hpp"
@@ -26,7 +27,8 @@ protected:
     fs::path dizin;
     fs::path hedef;
     AnahtarCifti anahtar;
-    const std::string yeni_program = "#!/bin/sh\n# yeni surum\nexit 42\n";
+    // Answers the trial start (and only it) with success.
+    const std::string yeni_program = "#!/bin/sh\n# yeni surum\n[ \"$1\" = --surum ] && exit 0\nexit 42\n";
 
     void SetUp() override {
         dizin = fs::temp_directory_path() /
@@ -100,13 +102,14 @@ TEST_F(GuncellemeKurulumu, DogrulanmayanPaketSilinir) {
         {"/paket", anahtar.imzala(degismis).substr(0, 60), anahtar_ayari, "imza dosyasi bozuk", {}},
         {"/yok", anahtar.imzala(degismis), anahtar_ayari, "guncelleme indirilemedi: status code 404", {}},
         {"/buyuk", anahtar.imzala(degismis), anahtar_ayari, "guncelleme indirilemedi: boyut siniri asildi", kucuk},
-        {"/disari", anahtar.imzala(degismis), anahtar_ayari, "guncelleme adresi izinli degil: http://ornek.test/p", {}},
+        {"/disari", anahtar.imzala(degismis), anahtar_ayari, "guncelleme adresi izinli degil", {}},
     };
     for (const auto& d : durumlar) {
         Guncelleme g{"0.3.0", "", "", sunucu.koken() + d.yol, d.imza};
         auto hata = guncellemeyi_kur(g, d.anahtar, hedef, {}, d.ayarlar);
         ASSERT_TRUE(hata) << d.yol;
         EXPECT_TRUE(hata->starts_with(d.hata_basi)) << *hata;
+        EXPECT_EQ(hata->find(sunucu.koken()), std::string::npos) << *hata;
         EXPECT_EQ(oku(hedef), eski) << d.yol;
         EXPECT_TRUE(yalniz_hedef_kaldi()) << d.yol;
     }
@@ -124,8 +127,45 @@ TEST(GuncellemeIndirme, ManifestVeBaglantiHatasi) {
     { kapali = TestSunucusu([](const std::string&) { return std::string(); }).koken(); }
     m = manifest_indir(kapali + "/desktop/latest.json");
     EXPECT_FALSE(m.metin);
-    EXPECT_TRUE(m.hata.starts_with("guncelleme indirilemedi: ag hatasi (network): ")) << m.hata;
+    EXPECT_EQ(m.hata, "guncelleme sunucusuna baglanilamadi (network)");
 
     m = manifest_indir("http://ornek.test/desktop/latest.json");
-    EXPECT_EQ(m.hata, "guncelleme adresi izinli degil: http://ornek.test/desktop/latest.json");
+    EXPECT_EQ(m.hata, "guncelleme adresi izinli degil");
+
+    TestSunucusu yavas([](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        return yanit(200, "application/json", "{}");
+    });
+    IndirmeAyarlari kisa;
+    kisa.toplam_sure = std::chrono::milliseconds(300);
+    auto hata = indir(yavas.koken() + "/desktop/latest.json", kisa, [](std::string_view) { return true; });
+    ASSERT_TRUE(hata);
+    EXPECT_EQ(*hata, "guncelleme sunucusu zamaninda yanit vermedi (timed out)");
+}
+
+// A verified package that cannot be started never replaces the program.
+TEST_F(GuncellemeKurulumu, BaslamayanYeniSurumYerlesmez) {
+    struct Durum {
+        const char* ad;
+        std::string program;
+        const char* hata;
+    } durumlar[] = {
+        {"fails its trial", "#!/bin/sh\nexit 3\n", "guncelleme kurulamadi: yeni surum denemede calismadi"},
+        {"hangs", "#!/bin/sh\nexec sleep 30\n", "guncelleme kurulamadi: yeni surum denemede kapanmadi"},
+        {"missing interpreter", "#!/yok/yorumlayici\n", "guncelleme kurulamadi: yeni surum baslatilamadi"},
+        {"not a program", std::string("\x7f" "ELF bozuk", 9), "guncelleme kurulamadi: yeni surum baslatilamadi"},
+    };
+    const std::string eski = oku(hedef);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TestSunucusu sunucu([&](const std::string&) { return yanit(200, "application/octet-stream", d.program); });
+        Guncelleme g{"0.3.0", "", "", sunucu.koken() + "/paket", anahtar.imzala(d.program)};
+        const auto once = std::chrono::steady_clock::now();
+        auto hata = guncellemeyi_kur(g, b64(anahtar.anahtar_dosyasi()), hedef, {}, {}, std::chrono::milliseconds(1500));
+        ASSERT_TRUE(hata);
+        EXPECT_EQ(*hata, d.hata);
+        EXPECT_LT(std::chrono::steady_clock::now() - once, std::chrono::seconds(10));
+        EXPECT_EQ(oku(hedef), eski);
+        EXPECT_TRUE(yalniz_hedef_kaldi());
+    }
 }

@@ -37,7 +37,9 @@ TEST(Manifest, Cozumleme) {
         const char* govde;
         const char* hata_basi;
     } hatalar[] = {
-        {"<html>", "latest.json okunamadi: "},
+        {"<html>", "latest.json okunamadi: gecersiz json"},
+        // The parser would quote the body; the text stays fixed.
+        {R"({"version": "0.3.0", "x": signature-404})", "latest.json okunamadi: gecersiz json"},
         {"[]", "latest.json gecersiz: nesne degil"},
         {R"({"notes": "x"})", "latest.json gecersiz: version yok"},
         {R"({"version": 3})", "latest.json gecersiz: version yok"},
@@ -45,7 +47,7 @@ TEST(Manifest, Cozumleme) {
     for (const auto& h : hatalar) {
         ManifestCozumu s = manifest_coz(h.govde);
         EXPECT_FALSE(s.manifest) << h.govde;
-        EXPECT_TRUE(s.hata.starts_with(h.hata_basi)) << s.hata;
+        EXPECT_EQ(s.hata, h.hata_basi);
     }
 }
 
@@ -71,12 +73,12 @@ TEST(Manifest, GuncellemeSecimi) {
     duz_http.platformlar["linux-x86_64"].adres = "http://indir.ornek.test/quorvin";
     s = guncelleme_sec(duz_http, "0.2.3", "linux-x86_64");
     EXPECT_FALSE(s.guncelleme);
-    EXPECT_EQ(s.hata, "guncelleme paketi adresi izinli degil: http://indir.ornek.test/quorvin");
+    EXPECT_EQ(s.hata, "guncelleme paketi adresi izinli degil");
 
     Manifest bozuk = m;
     bozuk.surum = "yeni";
     EXPECT_EQ(guncelleme_sec(bozuk, "0.2.3", "linux-x86_64").hata,
-              "latest.json gecersiz: surum okunamadi: yeni");
+              "latest.json gecersiz: surum okunamadi");
 }
 
 TEST(Manifest, AdresIzni) {

@@ -1,11 +1,13 @@
 // The updater plug-in: "check" finds a strictly newer, signed-for-this-platform package;
-// "download_and_install" fetches it, verifies its signature and replaces the executable.
+// "download" fetches it and verifies its signature, "install" tries the verified file and
+// replaces the executable with it, and "download_and_install" does both.
 #include "kabuk/eklentiler/guncelleyici.hpp"
 
 #include <unistd.h>
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "kabuk/eklentiler/arguman.hpp"
 #include "kabuk/eklentiler/eklentiler.hpp"
@@ -59,20 +61,30 @@ class Eklenti_guncelleyici final : public Eklenti {
       u.calisma().gorev([this, &u, c] { denetle(u, c); });
       return true;
     }
-    if (islem == "download_and_install") {
+    if (islem == "download" || islem == "install" || islem == "download_and_install") {
+      const std::string ad = "updater." + std::string(islem);
       auto rid = sayi_arg(c->argumanlar(), "rid");
-      if (!rid) return c->reddet(eksik_arg("updater.download_and_install", "rid")), true;
+      if (!rid) return c->reddet(eksik_arg(ad, "rid")), true;
       std::optional<gn::Guncelleme> g;
       {
         std::lock_guard k(kilit_);
         if (auto it = bekleyenler_.find(*rid); it != bekleyenler_.end()) g = it->second;
       }
-      if (!g) return c->reddet("bekleyen guncelleme bulunamadi: " + std::to_string(*rid)), true;
+      // No number in the text: the interface reads it by its words.
+      if (!g) return c->reddet("bekleyen guncelleme yok"), true;
       auto geri = sayi_arg(c->argumanlar(), "onEvent");
-      u.calisma().gorev([this, &u, c, g = std::move(*g), geri] { kur(u, c, g, geri); });
+      const bool indir = islem != "install", yerlestir = islem != "download";
+      u.calisma().gorev([this, &u, c, rid = *rid, g = std::move(*g), geri, indir, yerlestir] {
+        kur(u, c, rid, g, geri, indir, yerlestir);
+      });
       return true;
     }
     return false;
+  }
+
+  ~Eklenti_guncelleyici() override {
+    // Verified downloads that were never installed.
+    for (const auto& [rid, yol] : indirilenler_) ::unlink(yol.c_str());
   }
 
  private:
@@ -94,34 +106,62 @@ class Eklenti_guncelleyici final : public Eklenti {
                 {"date", g.tarih.empty() ? Json(nullptr) : Json(g.tarih)}});
   }
 
-  void kur(Uygulama& u, const std::shared_ptr<Cagri>& c, const gn::Guncelleme& g, std::optional<std::uint64_t> geri) {
+  gn::OlayDinleyici olay_dinleyici(Uygulama& u, const std::shared_ptr<Cagri>& c, std::optional<std::uint64_t> geri) {
+    if (!geri) return {};
+    return [&u, pencere = c->pencere(), id = *geri](const gn::IndirmeOlayi& o) {
+      Json veri;
+      if (const auto* b = std::get_if<gn::Basladi>(&o)) {
+        veri = {{"event", "Started"},
+                {"data", {{"contentLength", b->toplam_bayt ? Json(*b->toplam_bayt) : Json(nullptr)}}}};
+      } else if (const auto* i = std::get_if<gn::Ilerleme>(&o)) {
+        veri = {{"event", "Progress"}, {"data", {{"chunkLength", i->parca_bayt}}}};
+      } else {
+        veri = {{"event", "Finished"}};
+      }
+      std::string betik = "window.__QUORVIN__&&window.__QUORVIN__._cagir(" + std::to_string(id) + "," + veri.dump() + ");";
+      u.calisma().ana_isle([&u, pencere, betik] {
+        if (Pencere* p = u.pencere(pencere)) p->betik_calistir(betik);
+      });
+    };
+  }
+
+  // Downloads (when asked) and installs (when asked) the update of `rid`. A download that is
+  // not installed at once is kept, verified, for a later "install" of the same update.
+  void kur(Uygulama& u, const std::shared_ptr<Cagri>& c, std::uint64_t rid, const gn::Guncelleme& g,
+           std::optional<std::uint64_t> geri, bool indir, bool yerlestir) {
     if (hedef_.empty()) return c->reddet("guncelleme kurulamadi: calisan program bulunamadi");
-    gn::OlayDinleyici olay;
-    if (geri) {
-      olay = [&u, pencere = c->pencere(), id = *geri](const gn::IndirmeOlayi& o) {
-        Json veri;
-        if (const auto* b = std::get_if<gn::Basladi>(&o)) {
-          veri = {{"event", "Started"},
-                  {"data", {{"contentLength", b->toplam_bayt ? Json(*b->toplam_bayt) : Json(nullptr)}}}};
-        } else if (const auto* i = std::get_if<gn::Ilerleme>(&o)) {
-          veri = {{"event", "Progress"}, {"data", {{"chunkLength", i->parca_bayt}}}};
-        } else {
-          veri = {{"event", "Finished"}};
+    std::filesystem::path paket;
+    if (indir) {
+      gn::IndirilenPaket p =
+          gn::paketi_indir(g, u.baglam().guncelleyici.acik_anahtar, hedef_, olay_dinleyici(u, c, geri));
+      if (p.yol.empty()) return c->reddet(p.hata);
+      paket = std::move(p.yol);
+      if (!yerlestir) {
+        std::filesystem::path eski;
+        {
+          std::lock_guard k(kilit_);
+          eski = std::exchange(indirilenler_[rid], paket);
         }
-        std::string betik = "window.__QUORVIN__&&window.__QUORVIN__._cagir(" + std::to_string(id) + "," + veri.dump() + ");";
-        u.calisma().ana_isle([&u, pencere, betik] {
-          if (Pencere* p = u.pencere(pencere)) p->betik_calistir(betik);
-        });
-      };
+        if (!eski.empty()) ::unlink(eski.c_str());
+        return c->coz(nullptr);
+      }
+    } else {
+      std::lock_guard k(kilit_);
+      auto it = indirilenler_.find(rid);
+      if (it != indirilenler_.end()) {
+        paket = std::move(it->second);
+        indirilenler_.erase(it);
+      }
     }
-    if (auto hata = gn::guncellemeyi_kur(g, u.baglam().guncelleyici.acik_anahtar, hedef_, olay))
-      return c->reddet(*hata);
+    if (paket.empty()) return c->reddet("guncelleme kurulamadi: once indirilmeli");
+    if (auto hata = gn::paketi_yerlestir(paket, hedef_)) return c->reddet(*hata);
     c->coz(nullptr);
   }
 
   std::filesystem::path hedef_;
   std::mutex kilit_;
   std::map<std::uint64_t, gn::Guncelleme> bekleyenler_;
+  std::map<std::uint64_t, std::filesystem::path> indirilenler_;
   std::uint64_t sonraki_ = 1;
 };
 

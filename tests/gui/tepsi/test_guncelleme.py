@@ -11,8 +11,10 @@ from ortak import Servis, imzala, pid_bul, program_bitir, program_kopyala  # noq
 from program import Profil  # noqa: E402
 from webdriver import Oturum  # noqa: E402
 
-# The "new version": a script that notes where it runs and stays alive for a while.
+# The "new version": a script that passes the updater's trial start, then notes where it
+# runs and stays alive for a while.
 YENI_SURUM = b"""#!/bin/sh
+[ "$1" = --surum ] && echo 0.2.4 && exit 0
 echo "$$ $*" > "$HOME/yeni-surum-calisti"
 exec sleep 60
 """

@@ -24,18 +24,42 @@ void bildir(const Aktarim& a, const IndirmeOlayi& o) {
     if (*a.olay) (*a.olay)(o);
 }
 
-// Failures to reach the server at all; the text says so in words the interface looks for.
-bool ag_hatasi_mi(CURLcode kod) {
+// A failed transfer in fixed words the interface sorts by. The library's own message is
+// left out: it may carry the address, and a certificate check reads "verify", which is not
+// the package's signature.
+std::string aktarim_hatasi(CURLcode kod) {
     switch (kod) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return "guncelleme sunucusu zamaninda yanit vermedi (timed out)";
         case CURLE_COULDNT_RESOLVE_PROXY:
+            return "guncelleme sunucusuna baglanilamadi (proxy)";
         case CURLE_COULDNT_RESOLVE_HOST:
+            return "guncelleme sunucusu bulunamadi (dns error)";
         case CURLE_COULDNT_CONNECT:
+            return "guncelleme sunucusuna baglanilamadi (network)";
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR:
         case CURLE_GOT_NOTHING:
-            return true;
+        case CURLE_PARTIAL_FILE:
+            return "guncelleme sunucusuyla baglanti koptu (connection closed)";
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ENGINE_NOTFOUND:
+        case CURLE_SSL_ENGINE_SETFAILED:
+        case CURLE_SSL_ENGINE_INITFAILED:
+        case CURLE_SSL_SHUTDOWN_FAILED:
+        case CURLE_SSL_CRL_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_CLIENTCERT:
+        case CURLE_USE_SSL_FAILED:
+            return "guncelleme sunucusuyla guvenli baglanti kurulamadi (tls)";
         default:
-            return false;
+            return "guncelleme indirilemedi: aktarim hatasi";
     }
 }
 
@@ -90,11 +114,10 @@ std::optional<std::string> indir(const std::string& ilk_adres, const IndirmeAyar
 
     std::string adres = ilk_adres;
     for (int yonlendirme = 0;; ++yonlendirme) {
-        if (!adres_izinli(adres)) return "guncelleme adresi izinli degil: " + adres;
+        if (!adres_izinli(adres)) return "guncelleme adresi izinli degil";
         if (yonlendirme > 10) return "guncelleme indirilemedi: cok fazla yonlendirme";
 
         Aktarim a{c, &ayarlar, &yaz, &olay};
-        char hata_tamponu[CURL_ERROR_SIZE] = {};
         curl_easy_reset(c);
         curl_easy_setopt(c, CURLOPT_URL, adres.c_str());
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
@@ -110,21 +133,15 @@ std::optional<std::string> indir(const std::string& ilk_adres, const IndirmeAyar
                          static_cast<long>(ayarlar.durgunluk_suresi.count()));
         curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE,
                          static_cast<curl_off_t>(ayarlar.azami_bayt));
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, hata_tamponu);
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, govde_al);
         curl_easy_setopt(c, CURLOPT_WRITEDATA, &a);
         CURLcode sonuc = curl_easy_perform(c);
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
 
         if (a.sinir_asildi || sonuc == CURLE_FILESIZE_EXCEEDED)
-            return "guncelleme indirilemedi: boyut siniri asildi (" +
-                   std::to_string(ayarlar.azami_bayt) + " bayt)";
+            return "guncelleme indirilemedi: boyut siniri asildi";
         if (a.yazici_durdu) return "guncelleme dosyasi yazilamadi";
         long durum = a.reddedilen_durum;
-        if (durum == 0 && sonuc != CURLE_OK)
-            return std::string("guncelleme indirilemedi: ") +
-                   (ag_hatasi_mi(sonuc) ? "ag hatasi (network): " : "") +
-                   (hata_tamponu[0] ? hata_tamponu : curl_easy_strerror(sonuc));
+        if (durum == 0 && sonuc != CURLE_OK) return aktarim_hatasi(sonuc);
         if (durum == 0) curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &durum);
 
         if (yonlendirme_mi(durum)) {
@@ -134,6 +151,7 @@ std::optional<std::string> indir(const std::string& ilk_adres, const IndirmeAyar
             adres = hedef;
             continue;
         }
+        // The status alone: the interface reads it as missing or broken release information.
         if (durum < 200 || durum > 299)
             return "guncelleme indirilemedi: status code " + std::to_string(durum);
         if (!a.basladi) bildir(a, Basladi{0});

@@ -1,6 +1,10 @@
 #pragma once
 // Installing a downloaded update over the running executable.
+//
+// Failure texts are fixed sentences: no addresses, paths, byte counts or library messages, so
+// that the interface sorts them by their words alone.
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,14 +15,42 @@
 
 namespace quorvin::kabuk::guncelleyici {
 
-// Downloads the package next to `hedef`, checks its minisign signature against the key of
-// the build settings and only then puts it in place of `hedef` by one rename. A package
-// that does not verify is deleted and `hedef` is left untouched. Returns the error text.
+// The flag a new executable is tried with before it replaces the running one: the program
+// prints its version and exits 0 at once.
+inline constexpr std::string_view SURUM_BAYRAGI = "--surum";
+
+// How long the trial start may take.
+inline constexpr std::chrono::milliseconds DENEME_SURESI{15000};
+
+struct IndirilenPaket {
+    std::filesystem::path yol;  // set when the package is downloaded and verified
+    std::string hata;
+};
+
+// Downloads the package next to `hedef` and checks its minisign signature against the key of
+// the build settings. An empty or unreadable key refuses before anything is downloaded; a
+// package that does not verify is deleted.
+IndirilenPaket paketi_indir(const Guncelleme& guncelleme, std::string_view anahtar_ayari,
+                            const std::filesystem::path& hedef, const OlayDinleyici& olay = {},
+                            const IndirmeAyarlari& ayarlar = {});
+
+// Starts `program` once with SURUM_BAYRAGI; nothing when it exited 0 within `sure`.
+std::optional<std::string> baslatma_dene(const std::filesystem::path& program,
+                                         std::chrono::milliseconds sure = DENEME_SURESI);
+
+// Marks the verified package executable, tries it, and only then renames it over `hedef`.
+// On failure the package is deleted and `hedef` is left as it was.
+std::optional<std::string> paketi_yerlestir(const std::filesystem::path& paket,
+                                            const std::filesystem::path& hedef,
+                                            std::chrono::milliseconds deneme = DENEME_SURESI);
+
+// Both steps in one.
 std::optional<std::string> guncellemeyi_kur(const Guncelleme& guncelleme,
                                             std::string_view anahtar_ayari,
                                             const std::filesystem::path& hedef,
                                             const OlayDinleyici& olay = {},
-                                            const IndirmeAyarlari& ayarlar = {});
+                                            const IndirmeAyarlari& ayarlar = {},
+                                            std::chrono::milliseconds deneme = DENEME_SURESI);
 
 // Marks `yeni` executable and renames it over `hedef`; both must be in one folder.
 std::optional<std::string> yurutulebilir_degistir(const std::filesystem::path& yeni,

@@ -21,8 +21,9 @@ ManifestCozumu manifest_coz(std::string_view govde) {
     nlohmann::json belge;
     try {
         belge = nlohmann::json::parse(govde);
-    } catch (const nlohmann::json::exception& hata) {
-        return {std::nullopt, std::string("latest.json okunamadi: ") + hata.what()};
+    } catch (const nlohmann::json::exception&) {
+        // The parser's message quotes the body; the body is the server's, not ours to show.
+        return {std::nullopt, "latest.json okunamadi: gecersiz json"};
     }
     if (!belge.is_object()) return {std::nullopt, "latest.json gecersiz: nesne degil"};
     Manifest m;
@@ -45,14 +46,14 @@ GuncellemeSecimi guncelleme_sec(const Manifest& manifest, std::string_view mevcu
                                 std::string_view platform) {
     auto karsilastirma = surum_karsilastir(manifest.surum, mevcut_surum);
     if (!karsilastirma)
-        return {std::nullopt, "latest.json gecersiz: surum okunamadi: " + manifest.surum};
+        return {std::nullopt, "latest.json gecersiz: surum okunamadi"};
     if (*karsilastirma <= 0) return {};
 
     auto paket = manifest.platformlar.find(std::string(platform));
     if (paket == manifest.platformlar.end())
         return {std::nullopt, "latest.json icinde bu platform icin paket yok: " + std::string(platform)};
     if (!adres_izinli(paket->second.adres))
-        return {std::nullopt, "guncelleme paketi adresi izinli degil: " + paket->second.adres};
+        return {std::nullopt, "guncelleme paketi adresi izinli degil"};
     return {Guncelleme{manifest.surum, manifest.notlar, manifest.tarih, paket->second.adres,
                        paket->second.imza},
             {}};
