@@ -72,3 +72,70 @@ test("flash: only on flas columns with a direction; a new flash key replaces the
   const { container: c2 } = render(<VeriTablo veri={veri} kolonlar={kolonlar} izgara="1fr 1fr" />);
   expect(c2.querySelectorAll(".vt-flas")).toHaveLength(0);
 });
+
+test("a focusable grid: arrows, pages and ends move the selection, Enter and extra keys report it", () => {
+  const sec = vi.fn();
+  const enter = vi.fn();
+  const onTus = vi.fn((t: string) => t === "Delete");
+  const ciz = (i: number | null) => (
+    <VeriTablo veri={satirlar(50)} kolonlar={kolonlar} izgara="1fr 1fr" seciliIndex={i} onSatirSec={sec}
+      odaklanabilir sayfaTuslari onEnter={enter} onTus={onTus} />
+  );
+  const { container, rerender } = render(ciz(3));
+  const grid = container.querySelector(".vt-sar") as HTMLElement;
+  expect(grid.tabIndex).toBe(0);
+  fireEvent.keyDown(grid, { key: "ArrowDown" });
+  fireEvent.keyDown(grid, { key: "PageDown" });
+  fireEvent.keyDown(grid, { key: "End" });
+  expect(sec.mock.calls.map((c) => c[0])).toEqual([4, 3 + 9, 49]);
+  rerender(ciz(49));
+  fireEvent.keyDown(grid, { key: "ArrowDown" });
+  expect(sec).toHaveBeenCalledTimes(3);
+  fireEvent.keyDown(grid, { key: "Enter" });
+  expect(enter).toHaveBeenCalledWith(49);
+  expect(fireEvent.keyDown(grid, { key: "Delete" })).toBe(false);
+  expect(onTus).toHaveBeenCalledWith("Delete", 49);
+});
+
+test("the selected row is scrolled into view by the least movement, below the sticky header", () => {
+  const ciz = (i: number) => <VeriTablo veri={satirlar(100)} kolonlar={kolonlar} izgara="1fr 1fr" seciliIndex={i} seciliGorunur />;
+  const { container, rerender } = render(ciz(0));
+  const grid = container.querySelector(".vt-sar") as HTMLElement;
+  expect(grid.scrollTop).toBe(0);
+  rerender(ciz(20));
+  // row 20 ends at 28 (header) + 21 × 28; the window is 280 high
+  expect(grid.scrollTop).toBe(28 + 21 * 28 - 280);
+  rerender(ciz(15));
+  expect(grid.scrollTop).toBe(28 + 21 * 28 - 280);
+  rerender(ciz(5));
+  expect(grid.scrollTop).toBe(5 * 28);
+});
+
+test("without keyboard options the grid takes no focus and keys do nothing", () => {
+  const sec = vi.fn();
+  const { container } = render(<VeriTablo veri={satirlar(5)} kolonlar={kolonlar} izgara="1fr 1fr" seciliIndex={0} onSatirSec={sec} />);
+  const grid = container.querySelector(".vt-sar") as HTMLElement;
+  expect(grid.hasAttribute("tabindex")).toBe(false);
+  fireEvent.keyDown(grid, { key: "ArrowDown" });
+  expect(sec).not.toHaveBeenCalled();
+});
+
+test("header attributes, cell classes, row class and double click", () => {
+  const cift = vi.fn();
+  const k2 = createColumnHelper<Satir>();
+  const kol = [
+    k2.accessor("kod", { header: "SEMBOL", cell: (c) => c.getValue() }),
+    k2.accessor("fiyat", { header: "FİYAT", cell: (c) => c.getValue(), meta: { sag: true, hucreSinifi: (s) => (s.fiyat > 0 ? "pos" : undefined) } }),
+  ];
+  const { container, getAllByRole } = render(
+    <VeriTablo veri={satirlar(2)} kolonlar={kol} izgara="1fr 1fr" onCiftTik={cift} satirSinifi="ek"
+      basOzellikleri={(id) => (id === "kod" ? { className: "b-aktif", "aria-sort": "ascending" } : {})} />,
+  );
+  const bas = getAllByRole("columnheader");
+  expect([bas[0].className, bas[0].getAttribute("aria-sort"), bas[1].className]).toEqual(["vt-hucre b-aktif", "ascending", "vt-hucre vt-sag"]);
+  const hucreler = [...container.querySelectorAll(".vt-satir")[1].children].map((h) => h.className);
+  expect(hucreler).toEqual(["vt-hucre", "vt-hucre vt-sag pos"]);
+  expect(container.querySelector(".vt-satir")!.className).toBe("vt-satir mono ek");
+  fireEvent.doubleClick(container.querySelectorAll(".vt-satir")[1]);
+  expect(cift).toHaveBeenCalledWith(1);
+});
