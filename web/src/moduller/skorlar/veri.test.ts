@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import {
-  isaretliYuzde, kivilcimNoktalari, okAdimi, rutbe, sayiOku, siraTikla, skorSatiriOku, skorSatirlari, skorSirala,
+  isaretliYuzde, kavroSerisi, rutbe, sayiOku, siraTikla, skorSatiriOku, skorSatirlari, skorSirala,
   sonDeger, tarihAraligi, type SkorSatiri,
 } from "./veri";
 
@@ -52,35 +52,23 @@ describe("sorting", () => {
     ["sembol", 1, "ABCÇIİ"],
     ["sembol", -1, "İIÇCBA"],
     ["fk", -1, "BAÇCİI"],
-  ] as const)("%s %s", (anahtar, yon, beklenen) => {
-    expect(semboller(skorSirala(liste, anahtar, yon))).toBe(beklenen);
+  ] as const)("%s %s", (kolon, yon, beklenen) => {
+    expect(semboller(skorSirala(liste, { kolon, yon }))).toBe(beklenen);
   });
 
   test("a copy; the input keeps its order", () => {
-    skorSirala(liste, "quorvin", -1);
+    skorSirala(liste, { kolon: "quorvin", yon: -1 });
     expect(semboller(liste)).toBe("BAÇCİI");
   });
 
   test.each([
-    [{ anahtar: "quorvin", yon: -1 }, "quorvin", { anahtar: "quorvin", yon: 1 }],
-    [{ anahtar: "quorvin", yon: 1 }, "quorvin", { anahtar: "quorvin", yon: -1 }],
-    [{ anahtar: "quorvin", yon: -1 }, "sembol", { anahtar: "sembol", yon: 1 }],
-    [{ anahtar: "sembol", yon: 1 }, "fk", { anahtar: "fk", yon: -1 }],
+    [{ kolon: "quorvin", yon: -1 }, "quorvin", { kolon: "quorvin", yon: 1 }],
+    [{ kolon: "quorvin", yon: 1 }, "quorvin", { kolon: "quorvin", yon: -1 }],
+    [{ kolon: "quorvin", yon: -1 }, "sembol", { kolon: "sembol", yon: 1 }],
+    [{ kolon: "sembol", yon: 1 }, "fk", { kolon: "fk", yon: -1 }],
   ] as const)("click from %j on %s", (onceki, anahtar, sonra) => {
     expect(siraTikla(onceki, anahtar)).toEqual(sonra);
   });
-});
-
-test.each([
-  ["ArrowDown", -1, 5, 0],
-  ["ArrowUp", -1, 5, 4],
-  ["ArrowDown", 4, 5, 4],
-  ["ArrowUp", 0, 5, 0],
-  ["ArrowDown", 2, 5, 3],
-  ["ArrowUp", 9, 5, 4],
-  ["ArrowDown", -1, 0, null],
-] as const)("%s from %s of %s rows", (tus, secili, adet, beklenen) => {
-  expect(okAdimi(tus, secili, adet)).toBe(beklenen);
 });
 
 test("rank and signed percent texts", () => {
@@ -108,10 +96,8 @@ describe("history", () => {
     expect(tarihAraligi([])).toBe("");
   });
 
-  test("sparkline: entries without a score close up; flat line at y 38; fewer than two is none", () => {
-    expect(kivilcimNoktalari(gecmis)).toBe("0.00,38.00 100.00,2.00");
-    expect(kivilcimNoktalari([{ kavro: 5 }, { kavro: 5 }, { kavro: 5 }])).toBe("0.00,38.00 50.00,38.00 100.00,38.00");
-    expect(kivilcimNoktalari([{ kavro: 10 }, { kavro: 20 }, { kavro: 15 }])).toBe("0.00,38.00 50.00,2.00 100.00,20.00");
-    expect(kivilcimNoktalari([{ kavro: 5 }, { kavro: "6" }])).toBeNull();
+  test("sparkline series: entries without a score close up", () => {
+    expect(kavroSerisi(gecmis)).toEqual([60, 70]);
+    expect(kavroSerisi([{ kavro: 5 }, { kavro: "6" }, 7])).toEqual([5]);
   });
 });

@@ -1,6 +1,6 @@
 // Reading, sorting and drawing the score leaderboard.
 import { trSayi } from "../../ortak/trSayi";
-import { turkceKarsilastir } from "../../ortak/turkceSiralama";
+import { siraliSatirlar, tiklaTersCevir, type Siralama } from "../../ui/siralama";
 
 type Kayit = Record<string, unknown>;
 const kayitMi = (v: unknown): v is Kayit => typeof v === "object" && v !== null && !Array.isArray(v);
@@ -81,35 +81,16 @@ export function skorSatirlari(yanit: unknown): SkorSatiri[] {
   return satirlar;
 }
 
-/** A sorted copy: stable; missing numbers last in both directions. */
-export function skorSirala(satirlar: readonly SkorSatiri[], anahtar: SiraAnahtari, yon: 1 | -1): SkorSatiri[] {
-  const sirali = satirlar.map((s, i) => ({ s, i }));
-  sirali.sort((a, b) => {
-    let f: number;
-    if (anahtar === "sembol") {
-      f = turkceKarsilastir(a.s.sembol, b.s.sembol) * yon;
-    } else {
-      const x = a.s[anahtar];
-      const y = b.s[anahtar];
-      f = x === null && y === null ? 0 : x === null ? 1 : y === null ? -1 : (x - y) * yon;
-    }
-    return f !== 0 ? f : a.i - b.i;
-  });
-  return sirali.map((x) => x.s);
+export type SkorSiralamasi = Siralama<SiraAnahtari>;
+
+/** A sorted copy: stable, symbols in Turkish order, missing numbers last in both directions. */
+export function skorSirala(satirlar: readonly SkorSatiri[], siralama: SkorSiralamasi): SkorSatiri[] {
+  return siraliSatirlar(satirlar, siralama, (s, k) => s[k]);
 }
 
-/** A header click: the active column flips, another starts ascending for the symbol, descending otherwise. */
-export function siraTikla(onceki: { anahtar: SiraAnahtari; yon: 1 | -1 }, anahtar: SiraAnahtari): { anahtar: SiraAnahtari; yon: 1 | -1 } {
-  if (onceki.anahtar === anahtar) return { anahtar, yon: onceki.yon === 1 ? -1 : 1 };
-  return { anahtar, yon: anahtar === "sembol" ? 1 : -1 };
-}
-
-/** ArrowDown / ArrowUp from the selected index (-1 when none); clamped, no wrapping. */
-export function okAdimi(tus: "ArrowDown" | "ArrowUp", secili: number, adet: number): number | null {
-  if (adet <= 0) return null;
-  const adim = tus === "ArrowDown" ? 1 : -1;
-  const bas = secili >= 0 && secili < adet ? secili : tus === "ArrowDown" ? -1 : adet;
-  return Math.min(adet - 1, Math.max(0, bas + adim));
+/** A header click: the active column flips; another starts ascending for the symbol, descending otherwise. */
+export function siraTikla(onceki: SkorSiralamasi, kolon: SiraAnahtari): SkorSiralamasi {
+  return tiklaTersCevir(onceki, kolon, (k) => (k === "sembol" ? 1 : -1));
 }
 
 export const rutbe = (i: number) => String(i + 1).padStart(2, "0");
@@ -146,25 +127,19 @@ const tarihMetni = (v: unknown) => (typeof v === "string" ? v.trim() : typeof v 
 /** "first – last" of the entries' dates as sent; a missing end is left out, never "undefined". */
 export function tarihAraligi(gecmis: Gecmis): string {
   if (gecmis.length === 0) return "";
-  const ilk = kayitMi(gecmis[0]) ? tarihMetni(gecmis[0].date) : "";
-  const son = kayitMi(gecmis[gecmis.length - 1]) ? tarihMetni(gecmis[gecmis.length - 1].date) : "";
+  const tarih = (e: unknown) => (kayitMi(e) ? tarihMetni(e.date) : "");
+  const ilk = tarih(gecmis[0]);
+  const son = tarih(gecmis[gecmis.length - 1]);
   return [ilk, son].filter((x) => x !== "").join(" – ");
 }
 
-/** Polyline points of the composite score in a 100 × 40 box; null with fewer than two values. */
-export function kivilcimNoktalari(gecmis: Gecmis): string | null {
+/** The finite composite scores of the history in order; entries without one close up. */
+export function kavroSerisi(gecmis: Gecmis): number[] {
   const seri: number[] = [];
   for (const e of gecmis) {
     if (!kayitMi(e)) continue;
     const v = e.kavro;
     if (typeof v === "number" && Number.isFinite(v)) seri.push(v);
   }
-  if (seri.length < 2) return null;
-  const min = Math.min(...seri);
-  const max = Math.max(...seri);
-  const aralik = max - min || 1;
-  const n = seri.length;
-  return seri
-    .map((v, i) => `${((i / (n - 1)) * 100).toFixed(2)},${(40 - ((v - min) / aralik) * 36 - 2).toFixed(2)}`)
-    .join(" ");
+  return seri;
 }
