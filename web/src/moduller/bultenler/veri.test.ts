@@ -7,8 +7,8 @@ describe("archive records", () => {
     expect(normalizeBulten({ slug: "s", title: "T", date: "2025-03-05", views: 0, tags: [" a ", "", 3, "a", "b"] })).toEqual({
       slug: "s", title: "T", date: "2025-03-05", tags: ["a", "b"],
     });
-    expect(normalizeBulten({ slug: "s", views: Number.NaN }).views).toBeUndefined();
-    expect(normalizeBulten({ slug: "s", views: -4 }).views).toBeUndefined();
+    expect(normalizeBulten({ slug: "s", views: Number.NaN })!.views).toBeUndefined();
+    expect(normalizeBulten({ slug: "s", views: -4 })!.views).toBeUndefined();
   });
 
   test.each([[null], [{ bulletins: [] }], ["[]"], [42]])("answer %j is an empty archive", (yanit) => {
