@@ -18,6 +18,9 @@ import { hisseRotasiCoz, ilkSecim, sonHisseYaz, type Secim } from "./rota";
 import HisseArama from "./HisseArama";
 import HisseGrafigi from "./HisseGrafigi";
 import GenelSekmesi from "./GenelSekmesi";
+import ModelKarti from "./sekmeler/ModelKarti";
+import AnalistSekmesi from "./sekmeler/AnalistSekmesi";
+import FinansallarSekmesi from "./sekmeler/FinansallarSekmesi";
 
 export const hisseSekmeleri = [
   { anahtar: "genel", etiket: "Genel" },
@@ -133,10 +136,12 @@ export default function HisseEkrani() {
         <Sekmeler sekmeler={hisseSekmeleri} aktif={aktifSekme.anahtar} onDegis={setSekme} />
         {aktifSekme.anahtar === "genel" ? (
           <GenelSekmesi borsa={borsa} sembol={sembol} detay={detay} />
+        ) : aktifSekme.anahtar === "analist" ? (
+          <AnalistSekmesi borsa={borsa} sembol={sembol} fiyat={fiyat} />
+        ) : aktifSekme.anahtar === "finansal" ? (
+          <FinansallarSekmesi borsa={borsa} sembol={sembol} />
         ) : (
-          <div className="hs-govde">
-            <BosDurum ikon="hisse" baslik={aktifSekme.etiket} alt="Bu sekme henüz hazır değil." />
-          </div>
+          <ModelKarti model={aktifSekme.anahtar} borsa={borsa} sembol={sembol} />
         )}
       </div>
       <div className="hs-dip">
