@@ -1,9 +1,23 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
+import type { Plugin } from "vite";
+
+// The font packages list a .woff twin after every .woff2; the web views we run in all read
+// .woff2, so the twins would only sit unused in the asset table.
+function yalnizWoff2(): Plugin {
+  return {
+    name: "quorvin-yalniz-woff2",
+    enforce: "pre",
+    transform(kod, id) {
+      if (!/[\\/]@fontsource[^\\/]*[\\/]/.test(id) || !id.endsWith(".css")) return null;
+      return { code: kod.replace(/,\s*url\([^)]*\.woff\)\s*format\(['"]woff['"]\)/g, ""), map: null };
+    },
+  };
+}
 
 // The native build embeds this build (into its build folder); the start page must hold no inline script or style.
 export default defineConfig({
-  plugins: [react()],
+  plugins: [react(), yalnizWoff2()],
   base: "/",
   build: {
     outDir: "dist",

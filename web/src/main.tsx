@@ -1,6 +1,10 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { PersistQueryClientProvider } from "@tanstack/react-query-persist-client";
+// Font faces come first; they load through the module graph so the build can keep .woff2 only.
+import "@fontsource-variable/archivo/wght.css";
+import "@fontsource/chivo-mono/400.css";
+import "@fontsource/chivo-mono/500.css";
 import "./stil/ana.css";
 import "./stil/kit.css";
 import "./stil/kabuk.css";

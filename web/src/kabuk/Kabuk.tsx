@@ -1,4 +1,4 @@
-import { useCallback, useState } from "react";
+import { lazy, Suspense, useCallback, useState } from "react";
 import { HashRouter, useLocation } from "react-router";
 import { HataSiniri } from "./HataSiniri";
 import { GezinmeRayi, rayDarOku, rayDarYaz } from "./ray/GezinmeRayi";
@@ -8,10 +8,12 @@ import { yolunModulu, type PanelKimligi } from "./calismaAlani/durum";
 import { varsayilanModul } from "./moduller";
 import { useKabukKlavyesi } from "./klavye/useKabukKlavyesi";
 import { ChordSeridi } from "./klavye/ChordSeridi";
-import { KisayolHaritasi } from "./klavye/KisayolHaritasi";
-import { KomutPaleti } from "./palet/KomutPaleti";
 import { UstSerit } from "./ustSerit/UstSerit";
 import { DurumCubugu } from "./durumCubugu/DurumCubugu";
+
+// The palette and the shortcut map carry the dialog kit: loaded on first use, not with the frame.
+const KomutPaleti = lazy(() => import("./palet/KomutPaleti").then((m) => ({ default: m.KomutPaleti })));
+const KisayolHaritasi = lazy(() => import("./klavye/KisayolHaritasi").then((m) => ({ default: m.KisayolHaritasi })));
 
 export interface KabukOzellikleri {
   onCikis: () => void;
@@ -50,17 +52,19 @@ function KabukGovdesi({ onCikis }: KabukOzellikleri) {
       </div>
       {klavye.chordAcik && <ChordSeridi />}
       <DurumCubugu />
-      {klavye.paletAcik && (
-        <KomutPaleti
-          acik
-          onKapat={klavye.paletiKapat}
-          onCikis={onCikis}
-          onBolmeAcKapa={bolmeAcKapa}
-          onYardim={klavye.haritayiAc}
-          onSagdaAc={sagdaAc}
-        />
-      )}
-      <KisayolHaritasi acik={klavye.haritaAcik} onKapat={klavye.haritayiKapat} />
+      <Suspense fallback={null}>
+        {klavye.paletAcik && (
+          <KomutPaleti
+            acik
+            onKapat={klavye.paletiKapat}
+            onCikis={onCikis}
+            onBolmeAcKapa={bolmeAcKapa}
+            onYardim={klavye.haritayiAc}
+            onSagdaAc={sagdaAc}
+          />
+        )}
+        {klavye.haritaAcik && <KisayolHaritasi acik onKapat={klavye.haritayiKapat} />}
+      </Suspense>
     </div>
   );
 }

@@ -1,8 +1,10 @@
-import { useState } from "react";
-import * as Popover from "@radix-ui/react-popover";
+import { lazy, Suspense, useState } from "react";
 import { ceviri } from "../../cekirdek/metin/ceviri";
 import { useMarketStatus } from "../../cekirdek/veri/sorgular";
-import { acikMi, seansAdi, seansAraligi, seansListesi, seanslariSirala } from "./seanslar";
+import { acikMi, seansListesi, seanslariSirala } from "./seanslar";
+
+// The popover kit is loaded when the panel is first opened; until then the button is plain.
+const SeansPaneli = lazy(() => import("./SeansPaneli").then((m) => ({ default: m.SeansPaneli })));
 
 /** The status bar's exchange-session widget: a count and a panel with every exchange's hours. */
 export function BorsaSeanslari() {
@@ -21,39 +23,42 @@ export function BorsaSeanslari() {
         : ceviri("durum.borsaYok");
   const ipucu = dolu ? ceviri("durum.borsaIpucu") : sorgu.isError ? ceviri("durum.borsaHata") : ceviri("durum.borsaBos");
 
+  const [yuklensin, setYuklensin] = useState(false);
+  const dugmeSinifi = "k-borsa-dugme" + (acik && dolu ? " k-borsa-dugme-acik" : "");
+  const dugmeIcerigi = (
+    <>
+      <span className={"k-nokta " + (acikSayisi > 0 ? "k-nokta-pos" : "k-nokta-warn")} />
+      {etiket}
+    </>
+  );
+  const duzDugme = (
+    <button
+      type="button"
+      className={dugmeSinifi}
+      title={ipucu}
+      disabled={!dolu}
+      aria-haspopup="dialog"
+      aria-expanded={false}
+      onClick={() => {
+        setYuklensin(true);
+        setAcik(true);
+      }}
+    >
+      {dugmeIcerigi}
+    </button>
+  );
+  if (!yuklensin) return duzDugme;
   return (
-    <Popover.Root open={acik && dolu} onOpenChange={setAcik}>
-      <Popover.Trigger
-        className={"k-borsa-dugme" + (acik && dolu ? " k-borsa-dugme-acik" : "")}
-        title={ipucu}
-        disabled={!dolu}
-      >
-        <span className={"k-nokta " + (acikSayisi > 0 ? "k-nokta-pos" : "k-nokta-warn")} />
-        {etiket}
-      </Popover.Trigger>
-      <Popover.Portal>
-        <Popover.Content
-          className="k-borsa-panel"
-          side="top"
-          align="start"
-          sideOffset={6}
-          aria-label={ceviri("durum.borsaPanelBaslik")}
-          onOpenAutoFocus={(olay) => olay.preventDefault()}
-        >
-          <div className="k-borsa-baslik">{ceviri("durum.borsaPanelBaslik")}</div>
-          <div className="k-borsa-liste">
-            {liste.map((s, i) => (
-              <div key={`${s.code ?? ""}:${i}`} className="k-borsa-satir mono">
-                <span className={"k-borsa-nokta" + (acikMi(s) ? " k-borsa-nokta-acik" : "")} />
-                <span className="k-borsa-ad">{seansAdi(s)}</span>
-                <span className="k-borsa-saat">{s.local_time ?? "—"}</span>
-                <span className="k-borsa-aralik">{seansAraligi(s)}</span>
-              </div>
-            ))}
-          </div>
-          <div className="k-borsa-not">{ceviri("durum.borsaNot")}</div>
-        </Popover.Content>
-      </Popover.Portal>
-    </Popover.Root>
+    <Suspense fallback={duzDugme}>
+      <SeansPaneli
+        acik={acik && dolu}
+        onAcik={setAcik}
+        liste={liste}
+        dugmeSinifi={dugmeSinifi}
+        ipucu={ipucu}
+        dolu={dolu}
+        dugmeIcerigi={dugmeIcerigi}
+      />
+    </Suspense>
   );
 }

@@ -47,7 +47,7 @@ describe("exchange sessions", () => {
     expect(dugme().querySelector(".k-nokta-pos")).not.toBeNull();
   });
 
-  test("the panel lists sorted rows with their hours; object-valued fields show nothing", () => {
+  test("the panel lists sorted rows with their hours; object-valued fields show nothing", async () => {
     cubuk({
       data: {
         exchanges: [
@@ -59,7 +59,7 @@ describe("exchange sessions", () => {
       },
     });
     fireEvent.click(dugme());
-    const panel = screen.getByRole("dialog", { name: "BORSA SEANSLARI" });
+    const panel = await screen.findByRole("dialog", { name: "BORSA SEANSLARI" }, { timeout: 10_000 });
     const satirlar = Array.from(panel.querySelectorAll(".k-borsa-satir")).map((s) =>
       Array.from(s.children).slice(1).map((c) => c.textContent),
     );

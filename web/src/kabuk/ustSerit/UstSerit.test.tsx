@@ -35,9 +35,10 @@ function serit(oturum: boolean, durum: Partial<typeof profil.durum> = {}) {
   return screen.getByRole("button", { expanded: false });
 }
 
-function menuyuAc(hesap: HTMLElement) {
+// The menu kit loads on the first wish to open the menu.
+async function menuyuAc(hesap: HTMLElement) {
   fireEvent.keyDown(hesap, { key: "Enter" });
-  return screen.getByRole("menu");
+  return screen.findByRole("menu", {}, { timeout: 10_000 });
 }
 
 describe("account menu", () => {
@@ -47,12 +48,12 @@ describe("account menu", () => {
     ["a failed profile", true, { isError: true }, "Hesap", ["Profil bilgisi alınamadı. Bağlantınızı kontrol edin."]],
     ["a malformed profile", true, { data: { username: { ad: "x" }, email: 5 } }, "Hesap", []],
     ["no session", false, {}, "Oturum gerekli", ["Hesap bilgilerini görmek için giriş yapın."]],
-  ])("with %s", (_, oturum, durum, ad, altlar) => {
+  ])("with %s", async (_, oturum, durum, ad, altlar) => {
     const hesap = serit(oturum, durum);
     expect(hesap.textContent).toBe(ad);
     expect(hesap.getAttribute("aria-haspopup")).toBe("menu");
-    const menu = menuyuAc(hesap);
-    expect(hesap.getAttribute("aria-expanded")).toBe("true");
+    const menu = await menuyuAc(hesap);
+    expect(screen.getByRole("button", { expanded: true }).textContent).toBe(ad);
     expect(menu.querySelector(".k-menu-ad")!.textContent).toBe(ad);
     expect(Array.from(menu.querySelectorAll(".k-menu-alt")).map((e) => e.textContent)).toEqual(altlar);
     expect(screen.getByRole("menuitem").textContent).toBe(oturum ? "Çıkış" : "Giriş yap");
@@ -64,8 +65,8 @@ describe("account menu", () => {
     expect(onAra).toHaveBeenCalledTimes(1);
   });
 
-  test("'Giriş yap' goes to the sign-in form", () => {
-    menuyuAc(serit(false));
+  test("'Giriş yap' goes to the sign-in form", async () => {
+    await menuyuAc(serit(false));
     fireEvent.click(screen.getByRole("menuitem"));
     expect(onCikis).toHaveBeenCalledTimes(1);
   });
@@ -79,7 +80,7 @@ describe("account menu", () => {
       () => new Promise<void>((coz, reddet) => { bitir = () => (hata ? reddet(hata) : coz()); }),
     );
     queryClient.setQueryData(["me"], { username: "demo" });
-    menuyuAc(serit(true));
+    await menuyuAc(serit(true));
     fireEvent.click(screen.getByRole("menuitem"));
     expect(screen.queryByRole("menu")).toBeNull();
     await act(async () => { await Promise.resolve(); });

@@ -1,4 +1,4 @@
-import * as Menu from "@radix-ui/react-dropdown-menu";
+import { lazy, Suspense, useState, type KeyboardEvent } from "react";
 import { useOturumStore } from "../../cekirdek/api/oturum";
 import { ceviri } from "../../cekirdek/metin/ceviri";
 import { useMe } from "../../cekirdek/veri/sorgular";
@@ -6,6 +6,11 @@ import { Ikon } from "../../ui/Ikon";
 import { useCikis } from "./useCikis";
 import { profilOzeti } from "./profil";
 import "./ustSerit.css";
+
+// The menu kit is loaded on the first wish to open the menu; until then the trigger is a plain
+// button of the same look.
+const HesapMenusu = lazy(() => import("./HesapMenusu").then((m) => ({ default: m.HesapMenusu })));
+const ACAN_TUSLAR = new Set(["Enter", " ", "ArrowDown"]);
 
 export interface UstSeritOzellikleri {
   /** Opens the command palette. */
@@ -28,6 +33,21 @@ export function UstSerit({ onAra, onCikis }: UstSeritOzellikleri) {
       : undefined
     : ceviri("ustserit.oturumNotu");
 
+  const [menuYuklensin, setMenuYuklensin] = useState(false);
+  const tetik = (
+    <button
+      type="button"
+      className="k-hesap"
+      aria-haspopup="menu"
+      aria-expanded={false}
+      onPointerDown={(e) => e.button === 0 && setMenuYuklensin(true)}
+      onKeyDown={(e: KeyboardEvent) => ACAN_TUSLAR.has(e.key) && setMenuYuklensin(true)}
+    >
+      <Ikon ad="kullanici" boyut={15} />
+      <span className="k-hesap-ad">{ad}</span>
+    </button>
+  );
+
   return (
     <header className="k-ust">
       <span className="k-marka">{ceviri("marka.ad")}</span>
@@ -37,32 +57,13 @@ export function UstSerit({ onAra, onCikis }: UstSeritOzellikleri) {
         <kbd className="k-ara-tus mono">{ceviri("ustserit.komutKisayol")}</kbd>
       </button>
       <div className="k-ust-sag">
-        <Menu.Root modal={false}>
-          <Menu.Trigger className="k-hesap">
-            <Ikon ad="kullanici" boyut={15} />
-            <span className="k-hesap-ad">{ad}</span>
-          </Menu.Trigger>
-          <Menu.Portal>
-            <Menu.Content className="k-menu" align="end" sideOffset={4}>
-              <div className="k-menu-bas">
-                <div className="k-menu-ad">{ad}</div>
-                {profil?.email && <div className="k-menu-alt">{profil.email}</div>}
-                {not && <div className="k-menu-alt">{not}</div>}
-              </div>
-              {oturumVar ? (
-                <Menu.Item className="k-menu-oge" disabled={cikis.suruyor} onSelect={() => void cikis.cikisYap()}>
-                  <Ikon ad="cikis" boyut={14} />
-                  {ceviri("ustserit.cikis")}
-                </Menu.Item>
-              ) : (
-                <Menu.Item className="k-menu-oge" onSelect={onCikis}>
-                  <Ikon ad="kullanici" boyut={14} />
-                  {ceviri("ustserit.girisYap")}
-                </Menu.Item>
-              )}
-            </Menu.Content>
-          </Menu.Portal>
-        </Menu.Root>
+        {menuYuklensin ? (
+          <Suspense fallback={tetik}>
+            <HesapMenusu ad={ad} eposta={profil?.email} not={not} oturumVar={oturumVar} cikis={cikis} onCikis={onCikis} />
+          </Suspense>
+        ) : (
+          tetik
+        )}
       </div>
     </header>
   );
