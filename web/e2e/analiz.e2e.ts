@@ -1,0 +1,171 @@
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { ARAYUZ_URL, girisYap, goruntuYolu, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
+
+// Research bench, radar, simulation and Islamic screening against the sample service.
+
+let tarayici: Browser;
+let sayfa: Page;
+beforeAll(async () => { tarayici = await tarayiciAc(); });
+afterAll(async () => { await tarayici?.close(); });
+beforeEach(async () => { await servisSifirla(); });
+afterEach(async () => {
+  await sayfa?.context().close();
+  await servisSifirla();
+});
+
+/** Polls long enough for a first load on a busy machine. */
+const sure = <T,>(f: () => T | Promise<T>) => expect.poll(f, { timeout: 15_000 });
+const grid = (ad: string | RegExp) => sayfa.getByRole("grid", { name: ad });
+const goruntu = (ad: string) => sayfa.screenshot({ path: goruntuYolu(`analiz-${ad}.png`) });
+const SAG = '[aria-label^="Sağ panel"]';
+
+interface Acilis {
+  w?: number;
+  h?: number;
+  /** Answers replaced for paths matching the pattern: a body (JSON) or a status. */
+  yakala?: { desen: RegExp; govde?: (url: URL) => unknown; durum?: number }[];
+}
+
+/** Opens the interface at `#yol`, signs in, and waits for the frame. */
+async function ac(yol: string, a: Acilis = {}): Promise<Page> {
+  const baglam = await tarayici.newContext({
+    viewport: { width: a.w ?? 1440, height: a.h ?? 900 }, locale: "tr-TR", timezoneId: "Europe/Istanbul",
+  });
+  const p = await baglam.newPage();
+  for (const y of a.yakala ?? []) {
+    await p.route(y.desen, (r) => {
+      const cors = { "Access-Control-Allow-Origin": "*", "Access-Control-Allow-Headers": "Authorization, Content-Type, Accept" };
+      if (r.request().method() === "OPTIONS") return r.fulfill({ status: 204, headers: cors });
+      const durum = y.durum ?? 200;
+      const govde = y.govde ? JSON.stringify(y.govde(new URL(r.request().url()))) : JSON.stringify({ error: "Sunucu hatası" });
+      return r.fulfill({ status: durum, headers: cors, contentType: "application/json", body: govde });
+    });
+  }
+  await p.goto(`${ARAYUZ_URL}#${yol}`);
+  await girisYap(p);
+  return p;
+}
+
+/** Splits the workspace and opens `yol` in the right panel. */
+async function sagPanel(yol: string) {
+  await sayfa.keyboard.press("Control+Backslash");
+  await sayfa.locator(".ca-bolunmus").waitFor();
+  await sayfa.evaluate((y) => { location.hash = `#${y}`; }, yol);
+}
+
+const metin = (secici: string) => sayfa.locator(secici).first().textContent();
+
+describe("simulation", () => {
+  test("Monte Carlo: summary, table, a scenario's fan; the amount recomputes without reloading", async () => {
+    sayfa = await ac("/simulasyon");
+    const g = grid("Monte Carlo senaryoları");
+    await g.locator(".vt-satir").first().waitFor();
+    expect(await metin(".panel-alt")).toBe("Monte Carlo · TL bazlı");
+    expect(await g.locator(".vt-satir").count()).toBe(8);
+    expect(await sayfa.getByText("Yol dağılımı ve strateji filtreleri için bir senaryo satırı seçin.").count()).toBe(1);
+    // the scenario without lira figures falls back to gold and says so
+    expect(await g.locator(".sm-baz-notu").count()).toBe(1);
+
+    await g.locator(".vt-satir", { hasText: "Kalite + Değer" }).click();
+    const fan = sayfa.getByRole("img", { name: "Monte Carlo yüzdelik dağılım yolları" });
+    await fan.waitFor();
+    expect(await fan.locator("path.grf-bant").count()).toBe(2);
+    expect(await sayfa.locator(".sm-efsane").textContent()).toContain("5–95. yüzdelik");
+    expect(await sayfa.locator(".sm-ytablo tbody tr").count()).toBe(5);
+    expect(await metin(".sm-meta")).toMatch(/^28 çeyrek \(7,0 yıl\) · \d+ işlem · portföyde 10 hisse$/);
+    await goruntu("simulasyon-mc");
+
+    const kutu = sayfa.getByRole("textbox", { name: "Yatırım tutarı" });
+    const once = await metin(".sm-ayrinti .istatistik-deger");
+    await kutu.fill("25.000");
+    await kutu.press("Enter");
+    await sure(() => metin(".sm-ayrinti .istatistik-alt")).toBe("₺25.000 başlangıç");
+    expect(await metin(".sm-ayrinti .istatistik-deger")).not.toBe(once);
+    await kutu.blur();
+    expect(await kutu.inputValue()).toBe("25000");
+    // Enter did not reload the page: the selection is still there
+    expect(await sayfa.locator(".sm-ayrinti").count()).toBe(1);
+
+    // a scenario without paths
+    await g.locator(".vt-satir", { hasText: "Banka Dışı" }).click();
+    await sure(() => sayfa.getByText("Bu senaryo için yüzdelik yol verisi yayınlanmamış.").count()).toBe(1);
+  });
+
+  test("tabs: strategies with a card and the raw scan, factor hit rates; sorting", async () => {
+    sayfa = await ac("/simulasyon");
+    await grid("Monte Carlo senaryoları").locator(".vt-satir").first().waitFor();
+    await sayfa.getByRole("tab", { name: "Stratejiler" }).click();
+    const g = grid("Önerilen stratejiler");
+    await g.locator(".vt-satir").first().waitFor();
+    expect(await metin(".panel-alt")).toBe("Backtest · optimize stratejiler · BIST");
+    expect(await g.locator(".vt-satir").count()).toBe(10);
+    await g.locator(".vt-satir").first().click();
+    const kart = sayfa.locator(".sm-ayrinti");
+    await kart.waitFor();
+    expect(await kart.locator(".sm-kunye tr").count()).toBe(7);
+    await sure(() => kart.locator(".rozet").count()).toBeGreaterThan(0);
+    await goruntu("simulasyon-strateji");
+
+    // sort by Sharpe ascending, then the raw list keeps the direction on its own key
+    await g.getByRole("button", { name: "SHARPE" }).click();
+    await g.getByRole("button", { name: /SHARPE/ }).click();
+    expect(await g.getByRole("button", { name: /SHARPE/ }).textContent()).toBe("SHARPE▴");
+    await sayfa.getByRole("combobox", { name: "Strateji kaynağı" }).selectOption("tumu");
+    const ham = grid("Tüm backtest stratejileri");
+    await ham.locator(".vt-satir").first().waitFor();
+    expect(await ham.getByRole("button", { name: /CAGR/ }).textContent()).toBe("CAGR▴");
+    expect(await metin(".panel-alt")).toBe("Backtest · ham tarama · BIST");
+    // a strategy without CAGR stays last
+    const sonCagr = await ham.locator(".vt-satir").last().locator(".vt-hucre").nth(3).textContent();
+    expect(sonCagr).not.toBe("—");
+
+    await sayfa.getByRole("tab", { name: "Faktör İsabeti" }).click();
+    const f = grid("Faktör isabet oranları");
+    await f.locator(".vt-satir").first().waitFor();
+    expect(await metin(".panel-alt")).toBe("Faktör isabet raporu · BIST");
+    expect(await f.locator(".vt-satir").count()).toBe(12);
+    expect(await f.locator(".vt-satir", { hasText: "Düşük F/K" }).count()).toBe(1);
+    await goruntu("simulasyon-isabet");
+
+    await sayfa.getByRole("combobox", { name: "Piyasa" }).selectOption("us");
+    await sure(() => metin(".panel-alt")).toBe("Faktör isabet raporu · ABD");
+  });
+
+  test("error and empty states", async () => {
+    sayfa = await ac("/simulasyon", {
+      yakala: [
+        { desen: /\/api\/simulation/, durum: 503 },
+        { desen: /\/api\/backtest\/recommended/, govde: () => ({ top10: [] }) },
+        { desen: /\/api\/backtest\/ozet/, govde: () => ({ hit_rates: { x: 3 } }) },
+      ],
+    });
+    await sure(() => sayfa.getByText("Simülasyon senaryoları alınamadı.").count()).toBe(1);
+    expect(await sayfa.getByText("Bir sorun oluştu").count()).toBe(1);
+    await sayfa.getByRole("tab", { name: "Stratejiler" }).click();
+    await sure(() => sayfa.getByText("BIST için yayınlanmış strateji backtest'i bulunamadı.").count()).toBe(1);
+    await sayfa.getByRole("tab", { name: "Faktör İsabeti" }).click();
+    await sure(() => sayfa.getByText("BIST için yayınlanmış faktör isabet raporu bulunamadı.").count()).toBe(1);
+  });
+
+  test("small window and split panel: the fan stays legible", async () => {
+    sayfa = await ac("/simulasyon", { w: 1024, h: 640 });
+    const g = grid("Monte Carlo senaryoları");
+    await g.locator(".vt-satir").first().waitFor();
+    await g.locator(".vt-satir").first().click();
+    await sayfa.getByRole("img", { name: "Monte Carlo yüzdelik dağılım yolları" }).waitFor();
+    await sayfa.locator(".sm-ayrinti").scrollIntoViewIfNeeded();
+    await goruntu("simulasyon-1024");
+    await sagPanel("/simulasyon");
+    const sag = sayfa.locator(SAG);
+    await sag.getByRole("grid", { name: "Monte Carlo senaryoları" }).locator(".vt-satir").first().click();
+    const fan = sag.getByRole("img", { name: "Monte Carlo yüzdelik dağılım yolları" });
+    await fan.waitFor();
+    await fan.scrollIntoViewIfNeeded();
+    const kutu = await fan.boundingBox();
+    expect(kutu!.width).toBeGreaterThan(200);
+    await goruntu("simulasyon-bolunmus");
+  });
+});
+
+void servisAyarla;
