@@ -54,13 +54,13 @@ describe("index list", () => {
   const adlar = (x: { ad: string }[]) => x.map((e) => e.ad);
 
   test("level sort: a missing value last when descending, first when ascending", () => {
-    expect(adlar(endeksleriSirala(l, "deger", "azalan"))).toEqual(["Ürdün", "", "Çin", "Cezayir"]);
-    expect(adlar(endeksleriSirala(l, "deger", "artan"))).toEqual(["Cezayir", "Çin", "", "Ürdün"]);
+    expect(adlar(endeksleriSirala(l, "deger", -1))).toEqual(["Ürdün", "", "Çin", "Cezayir"]);
+    expect(adlar(endeksleriSirala(l, "deger", 1))).toEqual(["Cezayir", "Çin", "", "Ürdün"]);
   });
 
   test("name sort in Turkish collation, a missing name as empty; equal values keep their order", () => {
-    expect(adlar(endeksleriSirala(l, "ad", "artan"))).toEqual(["", "Cezayir", "Çin", "Ürdün"]);
-    expect(adlar(endeksleriSirala(l, "degisim", "azalan"))).toEqual(["Çin", "Ürdün", "", "Cezayir"]);
+    expect(adlar(endeksleriSirala(l, "ad", 1))).toEqual(["", "Cezayir", "Çin", "Ürdün"]);
+    expect(adlar(endeksleriSirala(l, "degisim", -1))).toEqual(["Çin", "Ürdün", "", "Cezayir"]);
   });
 
   test("summary over the shown rows: first strict extreme wins ties", () => {
@@ -104,9 +104,9 @@ describe("gold, currencies and commodities", () => {
 
   test("label sort is the display order or its reverse; level sort is numeric", () => {
     const l = kalemleriOku({ usd_try: 36, gold_usd: 2600, brent: 75 });
-    expect(kalemleriSirala(l, "etiket", "artan").map((k) => k.kod)).toEqual(["usd_try", "gold_usd", "brent"]);
-    expect(kalemleriSirala(l, "etiket", "azalan").map((k) => k.kod)).toEqual(["brent", "gold_usd", "usd_try"]);
-    expect(kalemleriSirala(l, "deger", "azalan").map((k) => k.kod)).toEqual(["gold_usd", "brent", "usd_try"]);
+    expect(kalemleriSirala(l, "etiket", 1).map((k) => k.kod)).toEqual(["usd_try", "gold_usd", "brent"]);
+    expect(kalemleriSirala(l, "etiket", -1).map((k) => k.kod)).toEqual(["brent", "gold_usd", "usd_try"]);
+    expect(kalemleriSirala(l, "deger", -1).map((k) => k.kod)).toEqual(["gold_usd", "brent", "usd_try"]);
   });
 
   test("derived crosses", () => {

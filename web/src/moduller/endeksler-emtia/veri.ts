@@ -1,13 +1,9 @@
-import { trSayi } from "../../ortak/trSayi";
-import { turkceKarsilastir } from "../../ortak/turkceSiralama";
+import { kayitMi, sonlu } from "../../cekirdek/veri/okuyucu";
+import { trSayi } from "../../ui/sayi";
+import { turkceKarsilastir, type Yon } from "../../ui/siralama";
 
-export type SiraYonu = "artan" | "azalan";
-
-function kayitMi(v: unknown): v is Record<string, unknown> {
-  return typeof v === "object" && v !== null && !Array.isArray(v);
-}
-
-const sonlu = (v: unknown): number => (typeof v === "number" && Number.isFinite(v) ? v : Number.NaN);
+/** A finite number, else NaN (shown as "—", sorted as minus infinity). */
+const sayi = (v: unknown): number => (sonlu(v) ? v : Number.NaN);
 
 // Texts
 
@@ -71,7 +67,7 @@ export function endeksleriOku(yanit: unknown): Endeks[] {
     const ad = typeof k.name === "string" ? k.name.trim() : "";
     const n = gorulen.get(ad) ?? 0;
     gorulen.set(ad, n + 1);
-    l.push({ anahtar: n === 0 ? ad : `${ad}#${n + 1}`, ad, deger: sonlu(k.value), degisim: sonlu(k.change), bolge: bolgeBul(ad) });
+    l.push({ anahtar: n === 0 ? ad : `${ad}#${n + 1}`, ad, deger: sayi(k.value), degisim: sayi(k.change), bolge: bolgeBul(ad) });
   }
   return l;
 }
@@ -86,11 +82,11 @@ function sayiKarsilastir(a: number, b: number): number {
   return x === y ? 0 : x < y ? -1 : 1;
 }
 
-export function endeksleriSirala(l: readonly Endeks[], alan: EndeksAlani, yon: SiraYonu): Endeks[] {
-  const c = yon === "artan" ? 1 : -1;
+/** By name in Turkish collation, or numerically with a missing value as minus infinity; stable. */
+export function endeksleriSirala(l: readonly Endeks[], alan: EndeksAlani, yon: Yon): Endeks[] {
   const kars = (a: Endeks, b: Endeks) =>
     alan === "ad" ? turkceKarsilastir(a.ad, b.ad) : sayiKarsilastir(a[alan], b[alan]);
-  return l.map((e, i) => ({ e, i })).sort((a, b) => c * kars(a.e, b.e) || a.i - b.i).map((x) => x.e);
+  return l.map((e, i) => ({ e, i })).sort((a, b) => yon * kars(a.e, b.e) || a.i - b.i).map((x) => x.e);
 }
 
 export function bolgeSayilari(l: readonly Endeks[]): { bolge: Bolge; adet: number }[] {
@@ -154,10 +150,10 @@ export function kalemleriOku(yanit: unknown): Kalem[] {
   for (const t of kalemTanimlari) {
     bilinen.add(t.kod);
     const v = yanit[t.kod];
-    if (typeof v === "number" && Number.isFinite(v)) l.push({ ...t, deger: v });
+    if (sonlu(v)) l.push({ ...t, deger: v });
   }
   for (const [kod, v] of Object.entries(yanit)) {
-    if (bilinen.has(kod) || typeof v !== "number" || !Number.isFinite(v)) continue;
+    if (bilinen.has(kod) || !sonlu(v)) continue;
     l.push({ kod, deger: v, etiket: kod.replace(/_/g, " ").toLocaleUpperCase("tr"), grup: "Diğer", birim: "" });
   }
   return l;
@@ -166,10 +162,9 @@ export function kalemleriOku(yanit: unknown): Kalem[] {
 export type KalemAlani = "etiket" | "deger";
 
 /** By level numerically; by label the display order itself (ascending) or its reverse. */
-export function kalemleriSirala(l: readonly Kalem[], alan: KalemAlani, yon: SiraYonu): Kalem[] {
-  if (alan === "etiket") return yon === "artan" ? [...l] : [...l].reverse();
-  const c = yon === "artan" ? 1 : -1;
-  return l.map((k, i) => ({ k, i })).sort((a, b) => c * sayiKarsilastir(a.k.deger, b.k.deger) || a.i - b.i).map((x) => x.k);
+export function kalemleriSirala(l: readonly Kalem[], alan: KalemAlani, yon: Yon): Kalem[] {
+  if (alan === "etiket") return yon === 1 ? [...l] : [...l].reverse();
+  return l.map((k, i) => ({ k, i })).sort((a, b) => yon * sayiKarsilastir(a.k.deger, b.k.deger) || a.i - b.i).map((x) => x.k);
 }
 
 export function grupSayilari(l: readonly Kalem[]): { grup: Grup; adet: number }[] {
@@ -191,7 +186,7 @@ export function turetilmisCaprazlar(yanit: unknown): Capraz[] {
   if (!kayitMi(yanit)) return [];
   const al = (kod: string) => {
     const v = yanit[kod];
-    return typeof v === "number" && Number.isFinite(v) && v !== 0 ? v : null;
+    return sonlu(v) && v !== 0 ? v : null;
   };
   const usd = al("usd_try");
   if (usd === null) return [];

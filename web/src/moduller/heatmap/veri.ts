@@ -1,4 +1,5 @@
-import { trSayi } from "../../ortak/trSayi";
+import { kayitMi, sonlu } from "../../cekirdek/veri/okuyucu";
+import { trSayi } from "../../ui/sayi";
 
 export const isiHaritasiBorsalari = [
   { anahtar: "bist", etiket: "BIST" },
@@ -32,14 +33,10 @@ export interface Sektor {
   ortSkor: number | null;
 }
 
-function kayitMi(v: unknown): v is Record<string, unknown> {
-  return typeof v === "object" && v !== null && !Array.isArray(v);
-}
-
-const metin = (v: unknown): string => (typeof v === "string" ? v : typeof v === "number" && Number.isFinite(v) ? String(v) : "");
+const metin = (v: unknown): string => (typeof v === "string" ? v : sonlu(v) ? String(v) : "");
 
 /** A weight counts only when it is a finite number of at least 0. */
-const agirlik = (v: unknown): number => (typeof v === "number" && Number.isFinite(v) && v >= 0 ? v : 0);
+const agirlik = (v: unknown): number => (sonlu(v) && v >= 0 ? v : 0);
 
 export interface Ayiklanmis {
   kayitlar: IsiKaydi[];
@@ -57,7 +54,7 @@ export function kayitlariAyikla(yanit: unknown): Ayiklanmis {
   for (const k of yanit) {
     if (!kayitMi(k)) continue;
     const change = k.change;
-    if (typeof change !== "number" || !Number.isFinite(change)) continue;
+    if (!sonlu(change)) continue;
     const sektor = typeof k.sector === "string" ? k.sector.trim() : "";
     adaylar.push({
       symbol: metin(k.symbol).trim(),
@@ -91,7 +88,7 @@ export function skorHaritasi(yanit: unknown): Map<string, number> {
   for (const s of yanit) {
     if (!kayitMi(s) || typeof s.name !== "string") continue;
     const skor = s.avgScore;
-    if (typeof skor !== "number" || !Number.isFinite(skor)) continue;
+    if (!sonlu(skor)) continue;
     const ad = kucukHarf(s.name.trim());
     if (!m.has(ad)) m.set(ad, skor);
   }

@@ -1,4 +1,5 @@
-import { trSayi } from "../../ortak/trSayi";
+import { kayitMi } from "../../cekirdek/veri/okuyucu";
+import { kompaktTutar, trSayi, type KompaktTablo } from "../../ui/sayi";
 
 export interface KriptoParitesi {
   temel: string;
@@ -44,10 +45,6 @@ export function bosSatir(p: KriptoParitesi): KriptoSatiri {
 export function akisAdresi(koken: string): string {
   const streams = kriptoPariteleri.map((p) => `${p.parite}@ticker`).join("/");
   return `${koken.replace(/\/+$/, "")}/stream?streams=${streams}`;
-}
-
-function kayitMi(v: unknown): v is Record<string, unknown> {
-  return typeof v === "object" && v !== null && !Array.isArray(v);
 }
 
 /** A number or a numeric text; anything else, or a value that is not finite, reads 0. */
@@ -122,11 +119,11 @@ export function degisimTonu(v: number): "pos" | "neg" | undefined {
   return v > 0 ? "pos" : v < 0 ? "neg" : undefined;
 }
 
+const HACIM: KompaktTablo = {
+  basamaklar: [{ esik: 1e9, ek: " Mr" }, { esik: 1e6, ek: " Mn", ondalik: 1, ayrac: "." }, { esik: 1e3, ek: " B", ondalik: 0 }],
+};
+
 export function hacimMetni(v: number): string {
-  if (!Number.isFinite(v) || v === 0) return "—";
-  const m = Math.abs(v);
-  if (m >= 1e9) return `${trSayi(v / 1e9, 2)} Mr`;
-  if (m >= 1e6) return `${(v / 1e6).toFixed(1)} Mn`;
-  if (m >= 1e3) return `${trSayi(Math.round(v / 1e3), 0)} B`;
-  return trSayi(v, 2);
+  if (v === 0) return "—";
+  return kompaktTutar(v, HACIM);
 }

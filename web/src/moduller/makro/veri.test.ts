@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
 import {
   borcDongusu, degerMetni, doluSayisi, hukumMetni, isaretTonu, korkuBandi, kunyeBul, makroSatirlari, ortamSatirlari,
-  sayiOku, skorTonu, tabloAdimi, varsayilanSecim, vixBandi,
+  degerOku, skorTonu, tabloAdimi, varsayilanSecim, vixBandi,
 } from "./veri";
 
 describe("number reader", () => {
@@ -20,7 +20,7 @@ describe("number reader", () => {
     [true, null],
     [{ value: 1 }, null],
   ])("%o → %o", (v, n) => {
-    expect(sayiOku(v)).toBe(n);
+    expect(degerOku(v)).toBe(n);
   });
 });
 

@@ -1,4 +1,5 @@
-import { trSayi } from "../../ortak/trSayi";
+import { kayitMi, sonlu, type Kayit } from "../../cekirdek/veri/okuyucu";
+import { trSayi } from "../../ui/sayi";
 
 export const makroPazarlari = [
   { anahtar: "bist", etiket: "BIST" },
@@ -16,12 +17,6 @@ export function pazarEtiketi(pazar: string): string {
 export const VARSAYILAN_KAYNAK = "QUORVIN·API";
 export const UST_KAYNAKLAR = "IMF · Dünya Bankası · Yahoo Finance";
 
-type Kayit = Record<string, unknown>;
-
-function kayitMi(v: unknown): v is Kayit {
-  return typeof v === "object" && v !== null && !Array.isArray(v);
-}
-
 /** A record that is not an object counts as an empty one. */
 export const kayitYoksaBos = (v: unknown): Kayit => (kayitMi(v) ? v : {});
 
@@ -29,8 +24,8 @@ export const kayitYoksaBos = (v: unknown): Kayit => (kayitMi(v) ? v : {});
  * A finite number, or a text that, with its first comma turned into a point, begins with a
  * readable number (the rest is ignored); anything else is missing (null).
  */
-export function sayiOku(v: unknown): number | null {
-  if (typeof v === "number") return Number.isFinite(v) ? v : null;
+export function degerOku(v: unknown): number | null {
+  if (typeof v === "number") return sonlu(v) ? v : null;
   if (typeof v !== "string") return null;
   const m = /^\s*[+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?/.exec(v.replace(",", "."));
   if (!m) return null;
@@ -41,7 +36,7 @@ export function sayiOku(v: unknown): number | null {
 /** Metadata: a trimmed text, or a finite number written as digits; anything else is empty. */
 export function metaMetni(v: unknown): string {
   if (typeof v === "string") return v.trim();
-  if (typeof v === "number" && Number.isFinite(v)) return String(v);
+  if (sonlu(v)) return String(v);
   return "";
 }
 
@@ -176,7 +171,7 @@ export interface OrtamSatiri extends Tanim {
 
 export function makroSatirlari(makro: unknown): MakroSatiri[] {
   const k = kayitYoksaBos(makro);
-  return makroGostergeleri.map((t) => ({ ...t, deger: sayiOku(k[t.anahtar]), ...kunyeBul(k, t.anahtar) }));
+  return makroGostergeleri.map((t) => ({ ...t, deger: degerOku(k[t.anahtar]), ...kunyeBul(k, t.anahtar) }));
 }
 
 export function vixBandi(v: number): string {
@@ -201,12 +196,12 @@ export function ortamSatirlari(risk: unknown): OrtamSatiri[] {
     let deger: number | null;
     let degisim: number | null = null;
     if (t.anahtar === "btc_dominance") {
-      const d = sayiOku(g.btc_dominance);
+      const d = degerOku(g.btc_dominance);
       deger = d !== null && d > 0 ? d : null;
     } else {
-      deger = sayiOku(g.value);
+      deger = degerOku(g.value);
       if (t.anahtar === "fear_greed" && deger === 0) deger = null;
-      degisim = sayiOku(g.change_pct);
+      degisim = degerOku(g.change_pct);
     }
     const bant = deger === null ? "—" : t.anahtar === "vix" ? vixBandi(deger) : t.anahtar === "fear_greed" ? korkuBandi(deger) : "—";
     return { ...t, deger, degisim, bant };
@@ -241,7 +236,7 @@ export interface BorcDongusu {
 export function borcDongusu(makro: unknown): BorcDongusu | null {
   const k = kayitYoksaBos(makro);
   const faz = typeof k.debt_cycle_phase === "string" ? k.debt_cycle_phase.trim() : "";
-  const skor = typeof k.debt_cycle_score === "number" && Number.isFinite(k.debt_cycle_score) ? k.debt_cycle_score : null;
+  const skor = sonlu(k.debt_cycle_score) ? k.debt_cycle_score : null;
   if (!faz && skor === null) return null;
   return { faz, skor, detay: typeof k.debt_cycle_detail === "string" ? k.debt_cycle_detail : "" };
 }
