@@ -1,5 +1,5 @@
 // Which fired alerts to notify: the memory of notified ids and one examination per arriving list.
-import { trSayi } from "../../ortak/trSayi";
+import { trSayi } from "../../ui/sayi";
 import { tetiklendiMi, type Alarm } from "./veri";
 
 export const BELLEK_ANAHTARI = "alarmlar.bildirilen_idler";

@@ -1,5 +1,6 @@
 // Alert rows, order, counts, form reading and texts of the alert screen.
-import { trSayi } from "../../ortak/trSayi";
+import { kayitListesi, metinOku, sonlu } from "../../cekirdek/veri/okuyucu";
+import { trSayi, YOK } from "../../ui/sayi";
 import { borsaKoduBul, type BorsaKodu } from "../../ortak/kodlar";
 
 export type Kosul = "above" | "below";
@@ -24,9 +25,7 @@ export interface AlarmSatiri extends Alarm {
 
 export type Filtre = "tumu" | "izlemede" | "tetiklenen";
 
-const YOK = "—";
-const sonlu = (v: unknown): v is number => typeof v === "number" && Number.isFinite(v);
-const metin = (v: unknown): string => (typeof v === "string" ? v : "");
+const metin = (v: unknown): string => metinOku(v) ?? "";
 
 function kimlik(v: unknown): number | null {
   if (sonlu(v)) return v;
@@ -36,11 +35,8 @@ function kimlik(v: unknown): number | null {
 
 /** The alert list of an answer; anything but a list reads as none, entries without an id are skipped. */
 export function alarmlariOku(yanit: unknown): Alarm[] {
-  if (!Array.isArray(yanit)) return [];
   const sonuc: Alarm[] = [];
-  for (const ham of yanit) {
-    if (typeof ham !== "object" || ham === null || Array.isArray(ham)) continue;
-    const a = ham as Record<string, unknown>;
+  for (const a of kayitListesi(yanit)) {
     const id = kimlik(a.id);
     if (id === null) continue;
     const hedef = typeof a.target_price === "string" ? Number(a.target_price) : a.target_price;

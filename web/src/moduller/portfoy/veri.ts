@@ -1,5 +1,6 @@
 // Portfolio answer readers, row arithmetic, form reading and texts of the portfolio screen.
-import { trSayi } from "../../ortak/trSayi";
+import { kayitListesi, kayitMi, listeOku, sayiOku, sonlu } from "../../cekirdek/veri/okuyucu";
+import { trSayi, YOK } from "../../ui/sayi";
 
 export interface Pozisyon {
   symbol: string;
@@ -17,30 +18,26 @@ export interface PortfoyVerisi {
   total_gain_pct: number;
 }
 
-const YOK = "—";
-const sonlu = (v: unknown): v is number => typeof v === "number" && Number.isFinite(v);
-const sayiYaDaNull = (v: unknown): number | null => (sonlu(v) ? v : null);
-const kayitMi = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
 
 /** The portfolio of an answer; anything but an object is no data. */
 export function portfoyOku(yanit: unknown): PortfoyVerisi | null {
   if (!kayitMi(yanit)) return null;
   const items: Pozisyon[] = [];
-  for (const ham of Array.isArray(yanit.items) ? yanit.items : []) {
-    if (!kayitMi(ham) || typeof ham.symbol !== "string" || ham.symbol === "") continue;
+  for (const ham of kayitListesi(yanit.items)) {
+    if (typeof ham.symbol !== "string" || ham.symbol === "") continue;
     items.push({
       symbol: ham.symbol,
       exchange: typeof ham.exchange === "string" ? ham.exchange : "",
       shares: sonlu(ham.shares) ? ham.shares : Number.NaN,
       avg_cost: sonlu(ham.avg_cost) ? ham.avg_cost : Number.NaN,
-      current_price: sayiYaDaNull(ham.current_price),
-      gain_pct: sayiYaDaNull(ham.gain_pct),
+      current_price: sayiOku(ham.current_price),
+      gain_pct: sayiOku(ham.gain_pct),
     });
   }
   return {
     items,
-    total_value: sayiYaDaNull(yanit.total_value),
-    total_cost: sayiYaDaNull(yanit.total_cost),
+    total_value: sayiOku(yanit.total_value),
+    total_cost: sayiOku(yanit.total_cost),
     total_gain_pct: sonlu(yanit.total_gain_pct) ? yanit.total_gain_pct : 0,
   };
 }
@@ -158,19 +155,18 @@ export function rontgenOku(yanit: unknown): Rontgen | null {
   const n = sonlu(yanit.n) ? yanit.n : 0;
   const mesaj = yanit.message;
   if (n === 0 || (mesaj !== undefined && mesaj !== null && mesaj !== "")) return null;
-  const liste = (v: unknown) => (Array.isArray(v) ? v.filter(kayitMi) : []);
   return {
     n,
-    weighted_score: sayiYaDaNull(yanit.weighted_score),
-    weighted_risk: sayiYaDaNull(yanit.weighted_risk),
-    hhi: sayiYaDaNull(yanit.hhi),
-    diversification_score: sayiYaDaNull(yanit.diversification_score),
-    warnings: Array.isArray(yanit.warnings) ? yanit.warnings.filter((w): w is string => typeof w === "string" && w !== "") : [],
-    sektorler: liste(yanit.sector_weights).map((s) => ({
+    weighted_score: sayiOku(yanit.weighted_score),
+    weighted_risk: sayiOku(yanit.weighted_risk),
+    hhi: sayiOku(yanit.hhi),
+    diversification_score: sayiOku(yanit.diversification_score),
+    warnings: listeOku(yanit.warnings).filter((w): w is string => typeof w === "string" && w !== ""),
+    sektorler: kayitListesi(yanit.sector_weights).map((s) => ({
       etiket: typeof s.sektor === "string" && s.sektor !== "" ? s.sektor : YOK,
       yuzde: sonlu(s.weight_pct) ? s.weight_pct : 0,
     })),
-    borsalar: borsaAgirliklari(liste(yanit.holdings)),
+    borsalar: borsaAgirliklari(kayitListesi(yanit.holdings)),
   };
 }
 

@@ -5,20 +5,19 @@ import { useOturumStore } from "../../cekirdek/api/oturum";
 import Panel from "../../ui/Panel";
 import Istatistik from "../../ui/Istatistik";
 import Rozet from "../../ui/Rozet";
-import HataDurum from "../../ui/HataDurum";
+import { SorguDurumu, hataMesaji } from "../../ui/SorguDurumu";
 import { BosDurum } from "../../ui/BosDurum";
 import { Iskelet } from "../../ui/Iskelet";
 import {
   baslangicSepeti, eksikSemboller, enUcCiftler, hucreDegeri, izlemedenSepet, korelasyonMetni, korelasyonOku,
-  korelasyonSinifi, riskPencereleri, riskYanitiOku, sayiOku, sembolleriAyir, sepeteEkle, seviyeTonu, yuzdeMetni,
+  korelasyonSinifi, riskPencereleri, riskYanitiOku, olcuOku, sembolleriAyir, sepeteEkle, seviyeTonu, yuzdeMetni,
   type Korelasyon, type RiskYaniti,
 } from "./veri";
-import { trSayi } from "../../ortak/trSayi";
+import { trSayi } from "../../ui/sayi";
 
 const DIP = "VaR/cVaR geçmiş günlük getirilerden hesaplanır; gelecekteki kaybın üst sınırı değildir. Ölçümler bilgilendirme amaçlıdır, yatırım tavsiyesi değildir.";
 const TABLO_IZGARA = "minmax(100px,1.2fr) 106px 96px 96px 100px 116px 90px";
 
-const mesaj = (e: unknown) => (e instanceof Error ? e.message : "");
 
 export default function RiskEkrani() {
   const oturumVar = useOturumStore((s) => s.oturumVar);
@@ -51,33 +50,32 @@ export default function RiskEkrani() {
     if (izlemeSepeti.length > 0) sepetDegis(izlemeSepeti);
   };
 
-  let govde;
-  if (sepet.length === 0) {
-    govde = (
-      <BosDurum
-        ikon="portfoy"
-        baslik="Sepete sembol ekleyin"
-        alt="Risk ve korelasyon, seçtiğiniz sembollerin günlük getirilerinden hesaplanır. En az iki sembol gerekir."
-      />
-    );
-  } else if (risk.isPending) {
-    govde = <Iskelet satir={8} kolonlar={[110, 80, 80, 80, 90]} />;
-  } else if (risk.isError) {
-    govde = <HataDurum baslik="Risk ölçümü alınamadı" alt={mesaj(risk.error)} onTekrarDene={() => void risk.refetch()} />;
-  } else {
-    const veri = riskYanitiOku(risk.data);
-    govde = (
-      <>
-        <RiskGorunumu sepet={sepet} veri={veri} />
-        <KorelasyonBolumu
-          sepet={sepet}
-          yukleniyor={korelasyon.isPending}
-          hata={korelasyon.isError ? korelasyon.error : null}
-          veri={korelasyon.data === undefined ? null : korelasyonOku(korelasyon.data)}
-        />
-      </>
-    );
-  }
+  const govde = sepet.length === 0 ? (
+    <BosDurum
+      ikon="portfoy"
+      baslik="Sepete sembol ekleyin"
+      alt="Risk ve korelasyon, seçtiğiniz sembollerin günlük getirilerinden hesaplanır. En az iki sembol gerekir."
+    />
+  ) : (
+    <SorguDurumu
+      sorgu={risk}
+      iskelet={{ satir: 8, kolonlar: [110, 80, 80, 80, 90] }}
+      hata={{ baslik: "Risk ölçümü alınamadı" }}
+      hataOnce
+    >
+      {(ham) => (
+        <>
+          <RiskGorunumu sepet={sepet} veri={riskYanitiOku(ham)} />
+          <KorelasyonBolumu
+            sepet={sepet}
+            yukleniyor={korelasyon.isPending}
+            hata={korelasyon.isError ? korelasyon.error : null}
+            veri={korelasyon.data === undefined ? null : korelasyonOku(korelasyon.data)}
+          />
+        </>
+      )}
+    </SorguDurumu>
+  );
 
   const izlemeIpucu = !oturumVar ? "İzleme listesi için giriş yapın" : izlemeSepeti.length === 0 ? "İzleme listeniz boş" : undefined;
 
@@ -182,7 +180,7 @@ function RiskGorunumu({ sepet, veri }: { sepet: readonly string[]; veri: RiskYan
           </span>
         </div>
       )}
-      {sayiOku(veri.portfoy_var_95) !== null ? (
+      {olcuOku(veri.portfoy_var_95) !== null ? (
         <div className="rs-ozet">
           <Istatistik etiket="Günlük VaR %95" deger={<Yuzde deger={veri.portfoy_var_95} ondalik={2} />} alt="bir günde bu eşiği aşan kayıp olasılığı %5" />
           <Istatistik etiket="Günlük VaR %99" deger={<Yuzde deger={veri.portfoy_var_99} ondalik={2} />} />
@@ -240,7 +238,7 @@ function KorelasyonBolumu({ sepet, yukleniyor, hata, veri }: {
 }) {
   let icerik;
   if (sepet.length < 2) icerik = <p className="rs-bilgi">Korelasyon için en az iki sembol gerekir.</p>;
-  else if (hata) icerik = <p className="rs-bilgi rs-hata">{`Korelasyon hesaplanamadı: ${mesaj(hata)}`}</p>;
+  else if (hata) icerik = <p className="rs-bilgi rs-hata">{`Korelasyon hesaplanamadı: ${hataMesaji(hata)}`}</p>;
   else if (yukleniyor || !veri) icerik = <Iskelet satir={4} kolonlar={[90, 60, 60, 60]} />;
   else if (!veri.matrix || veri.tickers.length < 2) icerik = <p className="rs-bilgi">Bu sepet için korelasyon matrisi dönmedi.</p>;
   else icerik = <Matris tickers={veri.tickers} matrix={veri.matrix} />;

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import {
   baslangicSepeti, eksikSemboller, enUcCiftler, gosterilir, hucreDegeri, izlemedenSepet, korelasyonOku, korelasyonSinifi,
-  riskYanitiOku, sayiOku, sembolleriAyir, sepeteEkle, seviyeTonu, yuzdeMetni,
+  riskYanitiOku, olcuOku, sembolleriAyir, sepeteEkle, seviyeTonu, yuzdeMetni,
 } from "./veri";
 
 describe("symbols from the box", () => {
@@ -43,7 +43,7 @@ describe("numbers and texts from the service", () => {
     [null, null],
     [true, null],
   ])("reads %j as %s", (v, n) => {
-    expect(sayiOku(v)).toBe(n);
+    expect(olcuOku(v)).toBe(n);
   });
 
   it("formats percent cells and shows only texts or finite numbers", () => {

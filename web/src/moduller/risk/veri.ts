@@ -1,5 +1,6 @@
 // Basket editing, answer readers, number reading and the correlation helpers of the risk screen.
-import { trSayi } from "../../ortak/trSayi";
+import { kayitListesi, kayitMi, listeOku } from "../../cekirdek/veri/okuyucu";
+import { trSayi, YOK } from "../../ui/sayi";
 
 export const SEPET_SINIRI = 12;
 export const baslangicSepeti: readonly string[] = ["THYAO", "ASELS", "GARAN"];
@@ -15,8 +16,6 @@ export const riskPencereleri: readonly RiskPenceresi[] = [
   { gun: 252, etiket: "252 gün" },
 ];
 
-const YOK = "—";
-const kayitMi = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
 const tekil = (liste: readonly string[]) => [...new Set(liste)];
 
 // Checked on the piece as typed, so letters that upper-case into A-Z (ı, ſ) are dropped too.
@@ -35,8 +34,7 @@ export function sepeteEkle(sepet: readonly string[], yeni: readonly string[]): s
 
 /** The watch list's symbols in its order: empty ones skipped, unique, at most 12. */
 export function izlemedenSepet(liste: unknown): string[] {
-  if (!Array.isArray(liste)) return [];
-  const semboller = liste
+  const semboller = listeOku(liste)
     .map((k) => (kayitMi(k) && typeof k.symbol === "string" ? k.symbol : ""))
     .filter((s) => s !== "");
   return tekil(semboller).slice(0, SEPET_SINIRI);
@@ -46,7 +44,7 @@ export function izlemedenSepet(liste: unknown): string[] {
  * A number as the risk answers send it: a finite number, or a text that after trimming,
  * removing every blank and turning its first comma into a point is wholly a decimal number.
  */
-export function sayiOku(v: unknown): number | null {
+export function olcuOku(v: unknown): number | null {
   if (typeof v === "number") return Number.isFinite(v) ? v : null;
   if (typeof v !== "string") return null;
   const t = v.replace(/\s+/g, "").replace(",", ".");
@@ -64,7 +62,7 @@ export function gosterilir(v: unknown): string | null {
 
 /** "%" and the number with 1 or 2 decimals, or "—". */
 export function yuzdeMetni(v: unknown, ondalik: 1 | 2): string {
-  const n = sayiOku(v);
+  const n = olcuOku(v);
   return n === null ? YOK : `%${trSayi(n, ondalik)}`;
 }
 
@@ -93,8 +91,7 @@ export interface RiskYaniti {
 export function riskYanitiOku(yanit: unknown): RiskYaniti {
   const y = kayitMi(yanit) ? yanit : {};
   const bireysel: SembolRiski[] = [];
-  for (const b of Array.isArray(y.bireysel) ? y.bireysel : []) {
-    if (!kayitMi(b)) continue;
+  for (const b of kayitListesi(y.bireysel)) {
     bireysel.push({
       ticker: gosterilir(b.ticker) ?? "",
       volatilite: b.volatilite,
@@ -149,7 +146,7 @@ export function korelasyonOku(yanit: unknown): Korelasyon {
   return {
     tickers: Array.isArray(y.tickers) ? y.tickers.map((t) => gosterilir(t) ?? YOK) : [],
     matrix: Array.isArray(y.matrix) ? y.matrix : null,
-    avg_corr: sayiOku(y.avg_corr),
+    avg_corr: olcuOku(y.avg_corr),
     n_gun: gosterilir(y.n_gun),
   };
 }
