@@ -87,20 +87,25 @@ test("forward count: none until an answer, then the ready ones", () => {
 });
 
 describe("line charts", () => {
+  /** Drawing position of a value, as the chart maps the widened range onto the height. */
+  const y = (g: { H: number; yAlan: readonly [number, number] }, v: number) =>
+    Number((g.H - ((v - g.yAlan[0]) / (g.yAlan[1] - g.yAlan[0])) * g.H).toFixed(2));
+
   test("equity curve: under two valid points is none; 1 is in the range", () => {
     expect(ozkaynakGrafigi([{ v: 1.2 }, { v: "x" }, {}])).toBeNull();
     const g = ozkaynakGrafigi([{ v: 1.2 }, { v: null }, { v: 1.4 }])!;
-    // m = 1, d = 0.4: the base line at the bottom edge
-    expect(g.tabanY).toBe(62);
-    expect(g.strateji).toBe("0.00,32.00 100.00,2.00");
+    expect(g.strateji).toEqual([1.2, 1.4]);
+    // m = 1, d = 0.4: the base line at the bottom edge, 1.4 at the top
+    expect([y(g, 1), y(g, 1.2), y(g, 1.4)]).toEqual([62, 32, 2]);
   });
 
   test("forward series: a missing index value drops the index line and its scale", () => {
     const g = izlemeGrafigi([{ port_pct: 2, bench_pct: 10 }, { port_pct: 4, bench_pct: null }, { port_pct: null }])!;
     expect(g.endeks).toBeNull();
-    expect(g.strateji).toBe("0.00,26.00 100.00,2.00");
+    expect([y(g, 0), y(g, 2), y(g, 4)]).toEqual([50, 26, 2]);
     const h = izlemeGrafigi([{ port_pct: 2, bench_pct: -4 }, { port_pct: 4, bench_pct: 0 }])!;
-    expect(h.endeks).toBe("0.00,50.00 100.00,26.00");
+    expect(h.endeks).toEqual([-4, 0]);
+    expect([y(h, -4), y(h, 0)]).toEqual([50, 26]);
     expect(izlemeGrafigi([{ port_pct: 1 }])).toBeNull();
     expect(izlemeGrafigi("x")).toBeNull();
   });

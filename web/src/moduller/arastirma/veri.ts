@@ -183,35 +183,34 @@ export function hazirSayisi(izleme: unknown): number | null {
 
 // ---------------------------------------------------------------- line charts
 
-const b2 = (v: number) => v.toFixed(2);
-
-/** Points of a line: x over 0..100, y over H with 2 units of margin. */
-export function egriNoktalari(degerler: readonly number[], m: number, d: number, H: number): string {
-  const n = degerler.length;
-  return degerler.map((v, i) => `${b2((i / Math.max(1, n - 1)) * 100)},${b2(H - ((v - m) / d) * (H - 4) - 2)}`).join(" ");
+export interface CizgiGrafik {
+  /** Height of the drawing in view-box units (and pixels); 100 units wide. */
+  H: number;
+  /** Value range widened so that the lower bound m and m + d sit 2 units inside the height. */
+  yAlan: readonly [number, number];
+  strateji: number[];
+  endeks: number[] | null;
+  taban: number;
 }
 
-export interface CizgiGrafik {
-  H: number;
-  strateji: string;
-  endeks: string | null;
-  tabanY: number;
+/** y = H − (v − m) / d × (H − 4) − 2: the range [m, m + d] drawn 2 units inside the height. */
+function cizgiGrafik(H: number, m: number, d: number, strateji: number[], endeks: number[] | null, taban: number): CizgiGrafik {
+  const pay = (d * 2) / (H - 4);
+  return { H, yAlan: [m - pay, m + d + pay], strateji, endeks, taban };
 }
 
 /** Equity curve: finite `v` values; the base line at 1, which is always inside the range. */
 export function ozkaynakGrafigi(egri: readonly unknown[]): CizgiGrafik | null {
-  const H = 64;
   const v = egri.map((p) => (kayitMi(p) ? sayiOku(p.v) : null)).filter((x): x is number => x !== null);
   if (v.length < 2) return null;
   const m = Math.min(...v, 1);
   const d = Math.max(...v, 1) - m || 1;
-  return { H, strateji: egriNoktalari(v, m, d, H), endeks: null, tabanY: Number(b2(H - ((1 - m) / d) * (H - 4) - 2)) };
+  return cizgiGrafik(64, m, d, v, null, 1);
 }
 
 /** Forward series: points with a finite strategy value; the index only when every kept point has one. */
 export function izlemeGrafigi(seri: unknown): CizgiGrafik | null {
-  const H = 52;
-  const noktalar = (Array.isArray(seri) ? seri : []).filter(kayitMi).filter((p) => sayiOku(p.port_pct) !== null);
+  const noktalar = kayitListesi(seri).filter((p) => sayiOku(p.port_pct) !== null);
   if (noktalar.length < 2) return null;
   const port = noktalar.map((p) => p.port_pct as number);
   const benchHam = noktalar.map((p) => sayiOku(p.bench_pct));
@@ -219,12 +218,7 @@ export function izlemeGrafigi(seri: unknown): CizgiGrafik | null {
   const hepsi = [...port, ...(bench ?? []), 0];
   const m = Math.min(...hepsi);
   const d = Math.max(...hepsi) - m || 1;
-  return {
-    H,
-    strateji: egriNoktalari(port, m, d, H),
-    endeks: bench ? egriNoktalari(bench, m, d, H) : null,
-    tabanY: Number(b2(H - ((0 - m) / d) * (H - 4) - 2)),
-  };
+  return cizgiGrafik(52, m, d, port, bench, 0);
 }
 
 // ---------------------------------------------------------------- forward tracking and live signals
