@@ -168,4 +168,90 @@ describe("simulation", () => {
   });
 });
 
+describe("research bench", () => {
+  test("candidates, sorting, keyboard selection, detail, forward tracking and live signals", async () => {
+    sayfa = await ac("/arastirma");
+    const g = grid("Aday strateji tablosu");
+    await g.locator(".vt-satir").first().waitFor();
+    expect(await metin(".panel-alt")).toBe("Quorvin Research · 15 aday");
+    // the forward tile reads a number once its answer is in
+    await sure(() => sayfa.locator(".ar-serit .istatistik").nth(5).locator(".istatistik-deger").textContent()).toBe("4");
+    expect(await sayfa.getByText("Aday seçilmedi").count()).toBe(1);
+
+    // keyboard: ArrowUp without a selection takes the last row
+    const kutu = sayfa.getByLabel("Aday strateji tablosu — ok tuşlarıyla gezin");
+    await kutu.focus();
+    await sayfa.keyboard.press("ArrowUp");
+    expect(await g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("15");
+    await sayfa.keyboard.press("ArrowDown");
+    expect(await g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("15");
+    await g.locator(".vt-satir").first().click();
+    await sayfa.keyboard.press("ArrowDown");
+    expect(await g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("2");
+    const ad = await sayfa.locator(".ar-aday-ad").textContent();
+    expect(ad).toBe(await g.locator(".vt-satir-sec .ar-ad").evaluate((e) => e.firstChild?.textContent));
+    await sayfa.getByRole("img", { name: "Aday stratejinin özkaynak eğrisi" }).waitFor();
+    await goruntu("arastirma");
+
+    // the name header sorts A to Z; the selection survives
+    await g.getByRole("button", { name: "STRATEJİ" }).click();
+    const adlar = await g.locator(".vt-satir .ar-ad").evaluateAll((l) => l.map((e) => e.firstChild?.textContent ?? ""));
+    expect(adlar).toEqual([...adlar].sort((a, b) => a.localeCompare(b, "tr")));
+    expect(await sayfa.locator(".ar-aday-ad").textContent()).toBe(ad);
+
+    // a gate filter
+    await sayfa.getByRole("button", { name: "Yalnız skor" }).click();
+    expect(await metin(".panel-alt")).toBe("Quorvin Research · 5 aday");
+
+    await sayfa.getByRole("tab", { name: /^İzleme/ }).click();
+    await sayfa.getByText("KAYIT ANINDAN İTİBAREN").waitFor();
+    expect(await sayfa.locator(".ar-kart").count()).toBe(5);
+    expect(await sayfa.getByText("BİRİKİYOR").count()).toBe(1);
+    await goruntu("arastirma-izleme");
+
+    await sayfa.getByRole("tab", { name: /^Sinyal/ }).click();
+    await sayfa.getByText("BUGÜNÜN ALIM SİNYALLERİ").waitFor();
+    await goruntu("arastirma-sinyal");
+    const sembol = sayfa.locator(".ar-sinyal .ar-sembol").first();
+    const kod = await sembol.textContent();
+    await sembol.click();
+    await sure(() => sayfa.evaluate(() => location.hash)).toBe(`#/hisse/bist/${encodeURIComponent(kod!)}`);
+  });
+
+  test("switching the market clears the selection", async () => {
+    sayfa = await ac("/arastirma");
+    const g = grid("Aday strateji tablosu");
+    await g.locator(".vt-satir").first().click();
+    await sayfa.locator(".ar-aday-ad").waitFor();
+    await sayfa.getByRole("tab", { name: "ABD" }).click();
+    await sure(() => sayfa.getByText("Aday seçilmedi").count()).toBe(1);
+    expect(await sayfa.locator(".tazelik").first().textContent()).toBe("ABD · 15 dk gecikmeli");
+  });
+
+  test("each query fails on its own; a failed forward answer is no zero", async () => {
+    sayfa = await ac("/arastirma", {
+      yakala: [
+        { desen: /\/api\/forward-test\//, durum: 503 },
+        { desen: /\/api\/live-strategy-signals\//, govde: () => ({ hazir: false, beyan: "Koşu bekleniyor." }) },
+      ],
+    });
+    const g = grid("Aday strateji tablosu");
+    await g.locator(".vt-satir").first().waitFor();
+    await sayfa.getByRole("tab", { name: /^İzleme/ }).click();
+    await sure(() => sayfa.getByText("İzleme serileri alınamadı.").count()).toBe(1);
+    expect(await sayfa.locator(".ar-serit .istatistik").nth(5).locator(".istatistik-deger").textContent()).toBe("—");
+    await sayfa.getByRole("tab", { name: /^Sinyal/ }).click();
+    await sure(() => sayfa.getByText("Canlı sinyal yok").count()).toBe(1);
+    expect(await sayfa.getByText("Koşu bekleniyor.").count()).toBe(1);
+  });
+
+  test("discovery error and empty states", async () => {
+    sayfa = await ac("/arastirma", { yakala: [{ desen: /\/api\/strategy-discovery\/bist/, durum: 500 }, { desen: /\/api\/strategy-discovery\/us/, govde: () => ({ stratejiler: [{ ad: "" }] }) }] });
+    await sure(() => sayfa.getByText("Strateji keşfi alınamadı.").count()).toBe(1);
+    await sayfa.getByRole("tab", { name: "ABD" }).click();
+    await sure(() => sayfa.getByText("ABD için henüz keşif koşusu tamamlanmadı.").count()).toBe(1);
+    expect(await sayfa.getByText("Aday listesi yok").count()).toBe(1);
+  });
+});
+
 void servisAyarla;
