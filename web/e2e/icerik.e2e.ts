@@ -1,0 +1,244 @@
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { ARAYUZ_URL, SERVIS_URL, girisYap, goruntuYolu, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
+
+let tarayici: Browser;
+let sayfa: Page;
+beforeAll(async () => { tarayici = await tarayiciAc(); });
+afterAll(async () => { await tarayici?.close(); });
+beforeEach(async () => { await servisSifirla(); });
+afterEach(async () => {
+  await sayfa?.context().close();
+  await servisSifirla();
+});
+
+const goruntu = (ad: string) => sayfa.screenshot({ path: goruntuYolu(`${ad}.png`) });
+const sure = <T,>(f: () => T | Promise<T>, timeout = 15_000) => expect.poll(f, { timeout });
+const metin = (secici: string) => sayfa.locator(secici).first().textContent();
+
+const CORS = { "Access-Control-Allow-Origin": "*", "Access-Control-Allow-Headers": "Authorization, Content-Type, Accept" };
+
+/**
+ * Opens the interface signed in. The mock bridge opens external addresses with window.open;
+ * here that only records them (window.__acilan), so tests see what reached the bridge.
+ * `yakala` replaces the service's JSON answers for paths that match.
+ */
+async function ac(yol: string, yakala: [RegExp, (url: URL) => unknown][] = []): Promise<Page> {
+  const baglam = await tarayici.newContext({ viewport: { width: 1440, height: 900 }, locale: "tr-TR", timezoneId: "Europe/Istanbul" });
+  const p = await baglam.newPage();
+  await p.addInitScript(() => {
+    const w = window as unknown as { __acilan: string[] };
+    w.__acilan = [];
+    window.open = (url?: string | URL) => {
+      w.__acilan.push(String(url));
+      return null;
+    };
+  });
+  for (const [desen, govde] of yakala) {
+    await p.route(desen, (r) => {
+      if (r.request().method() === "OPTIONS") return r.fulfill({ status: 204, headers: CORS });
+      return r.fulfill({ status: 200, headers: CORS, contentType: "application/json", body: JSON.stringify(govde(new URL(r.request().url()))) });
+    });
+  }
+  await p.goto(ARAYUZ_URL + yol);
+  await girisYap(p);
+  return p;
+}
+
+const acilanlar = () => sayfa.evaluate(() => (window as unknown as { __acilan: string[] }).__acilan);
+
+describe("news", () => {
+  test("loaded: feed, tiles, reading pane with full text, keyboard and the source opened through the bridge", async () => {
+    sayfa = await ac("#/haberler");
+    const liste = sayfa.getByRole("listbox", { name: "Haber akışı" });
+    await liste.getByRole("option").first().waitFor();
+    const adet = await liste.getByRole("option").count();
+    expect(adet).toBeGreaterThan(20);
+    expect(await metin(".panel-alt")).toBe(`${adet} başlık`);
+    expect(await sayfa.locator(".hb-ozet .istatistik-etiket").allTextContents()).toEqual(["Başlık", "Pozitif", "Negatif", "Kaynak", "En taze"]);
+    expect(await metin(".hb-tazelik")).toMatch(/^Son: \d\d:\d\d · 5 dk$/);
+    expect(await sayfa.locator(".hb-tazelik").getAttribute("title")).toBe("Otomatik yenileme: 5 dk");
+    // the first story is selected and read at once
+    const ilkBaslik = await liste.getByRole("option").first().locator(".hb-baslik").textContent();
+    expect(await metin(".hb-okuma-baslik")).toBe(ilkBaslik);
+    await sayfa.locator(".hb-paragraf").first().waitFor();
+    expect(await sayfa.locator(".hb-ara-baslik").first().textContent()).toBe("Analistlerin değerlendirmesi");
+    expect(await metin(".hb-dipnot")).toBe("Başlıklar üçüncü taraf haber kaynaklarından otomatik toplanır; içerik Quorvin tarafından doğrulanmaz ve yatırım tavsiyesi değildir.");
+    // references decoded, no raw entity left
+    expect((await liste.textContent())!).not.toMatch(/&(#\d+|[a-z]+);/);
+    await goruntu("haberler");
+
+    await liste.focus();
+    await sayfa.keyboard.press("ArrowDown");
+    await sayfa.keyboard.press("ArrowDown");
+    await sayfa.keyboard.press("ArrowUp");
+    const secili = liste.locator('[aria-selected="true"]');
+    expect(await secili.getAttribute("id")).toBe(await liste.getByRole("option").nth(1).getAttribute("id"));
+    expect(await liste.getAttribute("aria-activedescendant")).toBe(await secili.getAttribute("id"));
+    await sayfa.keyboard.press("End");
+    expect(await secili.getAttribute("id")).toBe(await liste.getByRole("option").last().getAttribute("id"));
+    await sayfa.keyboard.press("Home");
+    expect(await secili.getAttribute("id")).toBe(await liste.getByRole("option").first().getAttribute("id"));
+    await sayfa.keyboard.press("Enter");
+    await sure(acilanlar).toEqual([expect.stringMatching(/^https:\/\/haber\.quorvin\.example\//)]);
+
+    // a row's own button opens its story without selecting it
+    const ucuncu = liste.getByRole("option").nth(2);
+    await ucuncu.hover();
+    await ucuncu.getByRole("button", { name: "Kaynağı sistem tarayıcısında aç" }).click();
+    expect((await acilanlar())[1]).toMatch(/^https:\/\/haber\.quorvin\.example\/[a-z]+\/\d+$/);
+    expect(await ucuncu.getAttribute("aria-selected")).toBe("false");
+
+    // search: symbols match in any case; no match shows its own empty state
+    await sayfa.getByRole("searchbox", { name: "Haberlerde ara" }).fill("xu100");
+    await sure(() => liste.getByRole("option").count()).toBeLessThan(adet);
+    await sayfa.getByRole("searchbox", { name: "Haberlerde ara" }).fill("bu kelime hiçbir yerde yok");
+    await sayfa.getByText("Eşleşen haber yok").waitFor();
+    expect(await sayfa.getByText("Arama terimini değiştirin ya da borsa filtresini genişletin.").count()).toBe(1);
+  });
+
+  test("only an absolute http(s) source reaches the bridge, in its checked form", async () => {
+    const uzun = "Bu paragraf kırk karakterden uzun olduğu için tam metin sayılır ve gösterilir.";
+    sayfa = await ac("#/haberler", [
+      [/\/api\/news\/content\//, () => ({ paragraphs: [{ tag: "p", text: uzun }] })],
+      [/\/api\/news\?/, () => ({
+        news: [
+          { id: 1, title: "Kötü bağlantı", url: "javascript:window.__zarar=1", source: "x" },
+          { id: 2, title: "Göreli bağlantı", url: "//baska.example/haber", source: "x" },
+          { id: 3, title: "İyi bağlantı", url: "HTTPS://Haber.Example/a b", source: "x" },
+          { id: 4, title: 42, summary: ["yok"], url: 7, related_symbols: "THYAO", published_at: {} },
+        ],
+      })],
+    ]);
+    const liste = sayfa.getByRole("listbox", { name: "Haber akışı" });
+    await liste.getByRole("option").first().waitFor();
+    expect(await liste.getByRole("option").count()).toBe(4);
+    expect(await liste.getByRole("button", { name: "Kaynağı sistem tarayıcısında aç" }).count()).toBe(1);
+    await liste.focus();
+    await sayfa.keyboard.press("Enter");
+    await sayfa.keyboard.press("ArrowDown");
+    await sayfa.keyboard.press("Enter");
+    expect(await sayfa.getByRole("button", { name: "Kaynağı sistemde aç" }).count()).toBe(0);
+    await sayfa.keyboard.press("ArrowDown");
+    await sayfa.getByRole("button", { name: "Kaynağı sistemde aç" }).click();
+    await sure(acilanlar).toEqual(["https://haber.example/a%20b"]);
+    // a story whose fields are of another kind still shows a row and a pane
+    await sayfa.keyboard.press("End");
+    await liste.focus();
+    await sayfa.keyboard.press("End");
+    await sure(() => metin(".hb-okuma-kaynak")).toBe("KAYNAK");
+    expect(await sayfa.evaluate(() => (window as unknown as { __zarar?: number }).__zarar)).toBeUndefined();
+  });
+
+  test("empty feed and a failing service show their texts", async () => {
+    sayfa = await ac("#/haberler", [[/\/api\/news\?/, () => ({ news: [] })]]);
+    await sayfa.getByText("Haber bulunamadı").waitFor();
+    expect(await sayfa.getByText("Bu borsa için şu an gösterilecek haber yok. Birazdan tekrar akacaktır.").count()).toBe(1);
+    expect(await metin(".panel-alt")).toBe("0 başlık");
+    expect(await sayfa.locator(".hb-ozet").count()).toBe(0);
+    await goruntu("haberler-bos");
+    await sayfa.context().close();
+
+    await servisAyarla({ hata5xx: true, yol_filtresi: "/api/news" });
+    sayfa = await ac("#/haberler");
+    await sayfa.getByText("Haberler alınamadı").waitFor({ timeout: 30_000 });
+    expect(await sayfa.getByText("Bağlantı kurulamadı ya da servis geçici olarak yanıt vermiyor.").count()).toBe(1);
+    await goruntu("haberler-hata");
+    await servisAyarla({ hata5xx: false });
+    await sayfa.getByRole("button", { name: "Tekrar dene" }).click();
+    await sayfa.getByRole("listbox", { name: "Haber akışı" }).getByRole("option").first().waitFor();
+  });
+});
+
+describe("newsletters", () => {
+  test("loaded: archive, tiles, tag toggles, an HTML issue, a file link and the web page through the bridge", async () => {
+    sayfa = await ac("#/bultenler");
+    const liste = sayfa.getByRole("listbox", { name: "Bülten arşivi" });
+    await liste.getByRole("option").first().waitFor();
+    expect(await metin(".panel-alt")).toBe("9 sayı");
+    expect(await sayfa.locator(".bt-ozet .istatistik-etiket").allTextContents()).toEqual(["Sayı", "Görüntülenen", "Son yayın", "Toplam okunma", "Etiket"]);
+    const okuyucu = sayfa.getByRole("article", { name: "Bülten metni" });
+    await okuyucu.locator(".bt-b-baslik").first().waitFor();
+    expect(await okuyucu.locator(".bt-b-baslik").first().textContent()).toBe("Genel görünüm");
+    expect(await okuyucu.locator(".bt-kalin").first().textContent()).toBe("bankacılık");
+    expect(await okuyucu.locator(".bt-b-madde").count()).toBe(3);
+    expect(await okuyucu.textContent()).not.toContain("div içinde");
+    expect(await okuyucu.locator(".bt-kaynak").textContent()).toMatch(/^QUORVIN BÜLTEN|^Quorvin Bülten.*· 4\.821 okunma· ~1 dk okuma$/);
+    // the tag carried by every issue is no toggle
+    const etiketler = sayfa.getByRole("group", { name: "Etiket filtresi" });
+    expect(await etiketler.getByRole("button", { name: /^quorvin/ }).count()).toBe(0);
+    await goruntu("bultenler");
+
+    await etiketler.getByRole("button", { name: /^strateji/ }).click();
+    await sure(() => liste.getByRole("option").count()).toBe(2);
+    await etiketler.getByRole("button", { name: /^strateji/ }).click();
+    await sure(() => liste.getByRole("option").count()).toBe(9);
+
+    await liste.getByRole("option").filter({ hasText: "Aylık Rapor (PDF)" }).click();
+    await okuyucu.getByText("Bülten dosyası").waitFor();
+    expect(await okuyucu.locator(".bt-dosya-ad").textContent()).toBe("aylik-rapor.pdf");
+    await okuyucu.getByRole("button", { name: "Dosyayı sistemde aç" }).click();
+    await okuyucu.getByRole("button", { name: "Web sürümünü aç" }).click();
+    await sure(acilanlar).toEqual([`${SERVIS_URL}/files/aylik-rapor.pdf`, `${SERVIS_URL}/bulletin/aylik-rapor`]);
+    await goruntu("bultenler-dosya");
+
+    // light markup issue: heading, items, divider, quotation
+    await liste.getByRole("option").filter({ hasText: "Temettü Takvimi" }).click();
+    await okuyucu.locator(".bt-b-ayrac").waitFor();
+    expect(await okuyucu.locator(".bt-b-alinti").textContent()).toBe("Temettü verimi tek başına yatırım kararı için yeterli değildir.");
+    expect(await okuyucu.textContent()).toContain("₺ cinsinden");
+  });
+
+  test("a hostile issue renders as text: nothing runs and no request leaves the page", async () => {
+    await servisAyarla({ bulten_zararli: true });
+    const istekler: string[] = [];
+    const diyaloglar: string[] = [];
+    sayfa = await ac("#/bultenler");
+    sayfa.on("request", (r) => istekler.push(r.url()));
+    sayfa.on("dialog", (d) => {
+      diyaloglar.push(d.message());
+      void d.dismiss();
+    });
+    const okuyucu = sayfa.getByRole("article", { name: "Bülten metni" });
+    await okuyucu.locator(".bt-b-alinti").waitFor();
+    expect(await okuyucu.locator(".bt-okuyucu-baslik").textContent()).toBe("Zararlı Sayı: biçim denemesi");
+    expect(await okuyucu.locator(".bt-b-baslik").first().textContent()).toBe("Başlık & deneme");
+    expect(await okuyucu.locator(".bt-b-alinti").textContent()).toBe("Alıntı <script>window.__zarar=7</script> metin olarak");
+    const paragraflar = await okuyucu.locator(".bt-b-paragraf").allTextContents();
+    expect(paragraflar).toContain("Büyük harfli paragraf kalın alt satır");
+    expect(paragraflar.at(-1)).toBe("Kapanmayan paragraf kalın başlar ve metnin sonuna kadar sürer.");
+    expect(await okuyucu.textContent()).not.toContain("yorum içi gizli");
+    expect(await okuyucu.textContent()).not.toContain("pre bir paragraf");
+    // nothing but fixed elements in the reader
+    expect(await okuyucu.locator("script, style, iframe, object, img, svg image, a, meta, link, [onclick], [onerror], [onload], [onmouseover]").count()).toBe(0);
+    await okuyucu.locator(".bt-b-paragraf").filter({ hasText: "Büyük harfli" }).hover();
+    await okuyucu.locator(".bt-b-paragraf").filter({ hasText: "Birinci" }).click();
+    await sayfa.waitForTimeout(300);
+    expect(await sayfa.evaluate(() => (window as unknown as { __zarar?: number }).__zarar)).toBeUndefined();
+    expect(diyaloglar).toEqual([]);
+    const disari = istekler.filter((u) => !u.startsWith(ARAYUZ_URL) && !u.startsWith(`${SERVIS_URL}/api/`));
+    expect(disari).toEqual([]);
+    expect(istekler.some((u) => u.includes("127.0.0.1:9/"))).toBe(false);
+    await goruntu("bultenler-zararli");
+  });
+
+  test("empty archive, failing archive and a failing issue show their texts", async () => {
+    sayfa = await ac("#/bultenler", [[/\/api\/bulletins$/, () => []]]);
+    await sayfa.getByText("Bülten bulunamadı").waitFor();
+    expect(await sayfa.getByText("Şu an yayımlanmış bülten yok. Yeni sayı yayımlandığında burada listelenir.").count()).toBe(1);
+    await goruntu("bultenler-bos");
+    await sayfa.context().close();
+
+    await servisAyarla({ hata5xx: true, yol_filtresi: "/api/bulletins/" });
+    sayfa = await ac("#/bultenler");
+    await sayfa.getByText("Bülten içeriği alınamadı").waitFor({ timeout: 30_000 });
+    expect(await sayfa.getByRole("listbox", { name: "Bülten arşivi" }).getByRole("option").count()).toBe(9);
+    await goruntu("bultenler-icerik-hata");
+    await sayfa.context().close();
+
+    await servisAyarla({ hata5xx: true, yol_filtresi: "/api/bulletins" });
+    sayfa = await ac("#/bultenler");
+    await sayfa.getByText("Bültenler alınamadı").waitFor({ timeout: 30_000 });
+    expect(await sayfa.getByText("Bağlantı kurulamadı ya da servis geçici olarak yanıt vermiyor.").count()).toBe(1);
+  });
+});
