@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
 import {
   borcDongusu, degerMetni, doluSayisi, hukumMetni, isaretTonu, korkuBandi, kunyeBul, makroSatirlari, ortamSatirlari,
-  degerOku, skorTonu, tabloAdimi, varsayilanSecim, vixBandi,
+  degerOku, skorTonu, varsayilanSecim, vixBandi,
 } from "./veri";
 
 describe("number reader", () => {
@@ -94,12 +94,5 @@ describe("selection", () => {
   test("defaults to the first macro row with a value, else the first", () => {
     expect(varsayilanSecim(makroSatirlari({ bond_10y_pct: 3 }))).toEqual({ tablo: "makro", anahtar: "bond_10y_pct" });
     expect(varsayilanSecim(makroSatirlari({}))).toEqual({ tablo: "makro", anahtar: "inflation_pct" });
-  });
-
-  test("arrows move within one table, from its first row when the selection is in the other; clamped", () => {
-    const ortam = ["vix", "fear_greed", "dxy", "btc_dominance"];
-    expect(tabloAdimi({ tablo: "makro", anahtar: "real_rate_pct" }, "ortam", ortam, 1)).toEqual({ tablo: "ortam", anahtar: "fear_greed" });
-    expect(tabloAdimi({ tablo: "ortam", anahtar: "btc_dominance" }, "ortam", ortam, 1)).toEqual({ tablo: "ortam", anahtar: "btc_dominance" });
-    expect(tabloAdimi({ tablo: "ortam", anahtar: "vix" }, "ortam", ortam, -1)).toEqual({ tablo: "ortam", anahtar: "vix" });
   });
 });

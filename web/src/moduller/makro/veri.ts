@@ -272,10 +272,3 @@ export function varsayilanSecim(satirlar: readonly MakroSatiri[]): Secim | null 
   const s = satirlar.find((x) => x.deger !== null) ?? satirlar[0];
   return s ? { tablo: "makro", anahtar: s.anahtar } : null;
 }
-
-/** ArrowDown / ArrowUp in one table: from its selected row, or its first when the selection is elsewhere; clamped. */
-export function tabloAdimi(secim: Secim | null, tablo: Tablo, anahtarlar: readonly string[], adim: 1 | -1): Secim | null {
-  if (anahtarlar.length === 0) return secim;
-  const i = secim && secim.tablo === tablo ? Math.max(0, anahtarlar.indexOf(secim.anahtar)) : 0;
-  return { tablo, anahtar: anahtarlar[Math.max(0, Math.min(anahtarlar.length - 1, i + adim))]! };
-}
