@@ -1,7 +1,7 @@
 import type { useStockDetail } from "../../cekirdek/veri/sorgular";
-import HataDurum from "../../ui/HataDurum";
 import { BosDurum } from "../../ui/BosDurum";
-import { Iskelet } from "../../ui/Iskelet";
+import { SorguDurumu } from "../../ui/SorguDurumu";
+import { hicAlanYok, kayitOku } from "../../cekirdek/veri/okuyucu";
 import Istatistik from "../../ui/Istatistik";
 import { Bolum, Cetvel, Defter, Hukum, type DefterSatiri } from "../../ui/bloklar";
 import { kesirYuzde, kompaktTutar, para, sayi } from "./bicim";
@@ -19,21 +19,39 @@ const sonlu = (v: unknown): v is number => typeof v === "number" && Number.isFin
 const var_ = (v: unknown) => v !== null && v !== undefined;
 const metinYaDa = (v: unknown) => (typeof v === "string" && v !== "" ? v : sonlu(v) ? String(v) : null);
 
+const MODEL_ALANLARI = ["damodaran_skor", "damodaran_etiket", "dalio_risk_skor", "dalio_risk_etiket", "kalite_skor",
+  "kaldirac_skor", "goreceli_skor", "goreceli_yorum", "borc_dongu_faz"];
+
+// Every field the tab reads; the volume counts only above 0 (the normaliser fills in 0).
+const GENEL_ALANLARI = [
+  "morvekScore", "morvek_etiket", "upside_pct", "marketCap", "pe", "pb", "beta", "high52w", "low52w", "bookValue",
+  "icsel_deger", "beklenen_deger", "future_fk", "future_pddd", "roic", "wacc", "roic_wacc_farki", "ev_ebitda", "ps_orani",
+  "cari_oran", "borc_ozkaynak", "borc_ebitda", "faiz_karsilama", "net_borc", "favok", "ttm_hasilat", "ttm_ebitda",
+  "ttm_faaliyet_kari", "ttm_serbest_ncf", ...MODEL_ALANLARI, "financials", "sector", "ceo", "employees", "founded", "website",
+];
+
+/** A detail answer with nothing for this tab (a non-JSON body reads as an empty record). */
+export function genelBosMu(veri: unknown): boolean {
+  const d = kayitOku(veri);
+  return hicAlanYok(d, GENEL_ALANLARI) && !(d !== null && sonlu(d.volume) && d.volume > 0);
+}
+
 export default function GenelSekmesi({ borsa, sembol, detay }: GenelSekmesiOzellikleri) {
-  if (detay.isPending) return <Iskelet satir={10} kolonlar={[170, 90]} />;
-  if (detay.isError) {
-    return (
-      <HataDurum
-        baslik="Hisse verisi alınamadı"
-        alt={detay.error instanceof Error ? detay.error.message : String(detay.error)}
-        onTekrarDene={() => void detay.refetch()}
-      />
-    );
-  }
-  const d = detay.data as Kayit | undefined;
-  if (!d || typeof d !== "object") {
-    return <BosDurum ikon="hisse" baslik="Bu sembol için veri yok" alt="Sembolü kontrol edip tekrar deneyin." />;
-  }
+  return (
+    <SorguDurumu
+      sorgu={detay}
+      iskelet={{ satir: 10, kolonlar: [170, 90] }}
+      hata={{ baslik: "Hisse verisi alınamadı" }}
+      bos={<BosDurum ikon="hisse" baslik="Bu sembol için veri yok" alt="Sembolü kontrol edip tekrar deneyin." />}
+      bosMu={genelBosMu}
+      hataOnce
+    >
+      {(veri) => <GenelIcerik borsa={borsa} sembol={sembol} d={veri as Kayit} />}
+    </SorguDurumu>
+  );
+}
+
+function GenelIcerik({ borsa, sembol, d }: { borsa: string; sembol: string; d: Kayit }) {
   const s = (v: unknown, ondalik = 2) => (sonlu(v) ? sayi(v, ondalik) : null);
   const p = (v: unknown) => (sonlu(v) ? para(v, borsa) : null);
   const k = (v: unknown) => (sonlu(v) ? kesirYuzde(v) : null);
@@ -94,8 +112,6 @@ export default function GenelSekmesi({ borsa, sembol, detay }: GenelSekmesiOzell
     { etiket: "Kuruluş", deger: metinYaDa(d.founded) },
     { etiket: "İnternet Sitesi", deger: metinYaDa(d.website) },
   ];
-  const modelAlanlari = ["damodaran_skor", "damodaran_etiket", "dalio_risk_skor", "dalio_risk_etiket", "kalite_skor",
-    "kaldirac_skor", "goreceli_skor", "goreceli_yorum", "borc_dongu_faz"];
   const dolu = (l: DefterSatiri[]) => l.some((x) => x.deger !== null);
   const not = (v: unknown) => (typeof v === "string" && v !== "" ? v : null);
 
@@ -112,7 +128,7 @@ export default function GenelSekmesi({ borsa, sembol, detay }: GenelSekmesiOzell
       {dolu(degerleme) && <Bolum ad="Değerleme"><Defter satirlar={degerleme} /></Bolum>}
       {dolu(oranlar) && <Bolum ad="Oranlar"><Defter satirlar={oranlar} /></Bolum>}
       {dolu(ttm) && <Bolum ad="Son 12 Ay"><Defter satirlar={ttm} /></Bolum>}
-      {modelAlanlari.some((a) => var_(d[a])) && (
+      {MODEL_ALANLARI.some((a) => var_(d[a])) && (
         <Bolum ad="Model Skorları">
           <Cetvel etiket="Damodaran (Değer)" deger={d.damodaran_skor} not={not(d.damodaran_etiket)} />
           <Cetvel etiket="Dalio (Risk)" deger={d.dalio_risk_skor} not={not(d.dalio_risk_etiket)} ton={dalioTonu(d.dalio_risk_etiket)} />

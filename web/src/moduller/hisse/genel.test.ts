@@ -14,6 +14,6 @@ describe("overview texts", () => {
   });
 
   it("signs the valuation gap", () => {
-    expect([degerlemeFarki(0), degerlemeFarki(-3.25), degerlemeFarki("x")]).toEqual(["+0,0%", "-3,3%", null]);
+    expect([degerlemeFarki(0), degerlemeFarki(-3.25), degerlemeFarki(-0.04), degerlemeFarki("x")]).toEqual(["+0,0%", "-3,3%", "-0,0%", null]);
   });
 });

@@ -1,5 +1,5 @@
 // Texts of the overview tab that are worth testing on their own.
-import { trSayi } from "../../ortak/trSayi";
+import { trSayi } from "../../ui/sayi";
 
 const sonlu = (v: unknown): v is number => typeof v === "number" && Number.isFinite(v);
 
@@ -23,5 +23,6 @@ export function dalioTonu(etiket: unknown): "pos" | "neg" | "warn" | undefined {
 }
 
 export function degerlemeFarki(v: unknown): string | null {
-  return sonlu(v) ? `${v >= 0 ? "+" : ""}${trSayi(v, 1)}%` : null;
+  // a small negative gap keeps its minus even when it rounds to zero
+  return sonlu(v) ? `${v >= 0 ? "+" : "-"}${trSayi(Math.abs(v), 1)}%` : null;
 }

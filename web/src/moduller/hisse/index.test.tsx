@@ -1,10 +1,10 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { act, cleanup, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { createMemoryRouter, RouterProvider, useNavigate, type NavigateFunction } from "react-router";
 import { StrictMode } from "react";
 import { bridgeAyarla } from "../../cekirdek/kopru";
-import { sahteKopru, yanit } from "../../cekirdek/test/sahteKopru";
+import { sahteKopru, yanit, type Istek } from "../../cekirdek/test/sahteKopru";
 import { yeniQueryClient } from "../../cekirdek/veri/onbellek";
 import { useOturumStore } from "../../cekirdek/api/oturum";
 import { PanelBaglami } from "../../ortak/panelBaglami";
@@ -19,6 +19,8 @@ beforeAll(() => bridgeAyarla(s.bridge));
 let client: QueryClient;
 beforeEach(() => {
   client = yeniQueryClient();
+  client.setDefaultOptions({ queries: { ...client.getDefaultOptions().queries, retry: false } });
+  s.durum.cevapci = () => yanit(200, {});
   useOturumStore.getState().ayarla(false);
   localStorage.clear();
 });
@@ -110,5 +112,74 @@ describe("gunlukDegisimBul", () => {
     [{}, undefined, null],
   ])("%j with ticker %j → %s", (detay, satir, beklenen) => {
     expect(gunlukDegisimBul(detay, satir as never)).toBe(beklenen);
+  });
+});
+
+/** One stock screen on a route, with a small service behind it. */
+function tekEkran(yol: string, cevapci: (i: Istek) => ReturnType<typeof yanit>) {
+  s.durum.cevapci = cevapci;
+  const router = createMemoryRouter([{ path: "*", element: <HisseEkrani /> }], { initialEntries: [yol] });
+  return render(<QueryClientProvider client={client}><RouterProvider router={router} /></QueryClientProvider>);
+}
+
+describe("watch toggle", () => {
+  const izleme = (liste: { symbol: string; exchange: string }[]) => (i: Istek) => {
+    const u = new URL(i.url);
+    if (u.pathname === "/api/watchlist" && i.method === "GET") return yanit(200, liste);
+    if (u.pathname === "/api/watchlist" && i.method === "POST") {
+      liste.push(JSON.parse(i.body ?? "{}"));
+      return yanit(201, {});
+    }
+    if (u.pathname.startsWith("/api/watchlist/") && i.method === "DELETE") {
+      const sembol = decodeURIComponent(u.pathname.split("/").pop()!);
+      liste.splice(0, liste.length, ...liste.filter((k) => k.symbol !== sembol));
+      return yanit(200, {});
+    }
+    return yanit(200, { name: "Bir Şirket", price: 10 });
+  };
+  const dugme = () => document.querySelector<HTMLButtonElement>(".hs-dugme")!;
+
+  it("shows a symbol listed under another exchange as listed, and a click removes it at once", async () => {
+    useOturumStore.getState().ayarla(true);
+    const liste = [{ symbol: "THYAO", exchange: "us" }];
+    tekEkran("/hisse/bist/THYAO", izleme(liste));
+    await waitFor(() => expect(dugme().textContent).toBe("İzlemede"));
+    expect(dugme().getAttribute("aria-pressed")).toBe("true");
+    fireEvent.click(dugme());
+    await waitFor(() => expect(dugme().textContent).toBe("İzlemeye al"));
+    expect(s.istekler.some((i) => i.method === "DELETE" && i.url.endsWith("/api/watchlist/THYAO"))).toBe(true);
+    expect(liste).toEqual([]);
+  });
+
+  it("adds the symbol with the screen's exchange", async () => {
+    useOturumStore.getState().ayarla(true);
+    const liste: { symbol: string; exchange: string }[] = [];
+    tekEkran("/hisse/us/AAPL", izleme(liste));
+    await waitFor(() => expect(dugme().disabled).toBe(false));
+    expect(dugme().textContent).toBe("İzlemeye al");
+    fireEvent.click(dugme());
+    await waitFor(() => expect(dugme().textContent).toBe("İzlemede"));
+    expect(liste).toEqual([{ symbol: "AAPL", exchange: "us" }]);
+  });
+});
+
+describe("overview tab", () => {
+  it("a failing detail shows the error with its message and a retry", async () => {
+    let bozuk = true;
+    tekEkran("/hisse/bist/THYAO", () => (bozuk ? yanit(400, { error: "Detay servisi kapalı" }) : yanit(200, { name: "Türk Hava Yolları", pe: 4.5 })));
+    await screen.findByText("Hisse verisi alınamadı");
+    screen.getByText("Detay servisi kapalı");
+    bozuk = false;
+    fireEvent.click(screen.getByRole("button", { name: "Tekrar dene" }));
+    await screen.findByText("F/K");
+  });
+
+  it.each([
+    ["an HTML page with status 200", () => yanit(200, "<html><body>bakım</body></html>", "text/html")],
+    ["a record with none of the fields the tab reads", () => yanit(200, { ok: true, volume: 0 })],
+  ])("%s shows the empty state, never a blank tab", async (_, cevap) => {
+    tekEkran("/hisse/bist/THYAO", cevap);
+    await screen.findByText("Bu sembol için veri yok");
+    screen.getByText("Sembolü kontrol edip tekrar deneyin.");
   });
 });

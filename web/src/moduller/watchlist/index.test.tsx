@@ -137,7 +137,7 @@ describe("watch list with entries", () => {
     expect(hucreler(1)).toEqual(["GARANBIST", "0,1235₺", "-0,50%", "-0,0066", "0,13", "—", "—", "×"]);
     await waitFor(() => expect(hucreler(2)).toEqual(["AAPLUS", "200,00$", "0,00%", "—", "—", "—", "—", "×"]));
     expect(satirlar()[1].querySelectorAll(".vt-hucre")[2].className).toBe("vt-hucre vt-sag neg");
-    expect(within(satirlar()[0]).getByRole("button", { name: "THYAO" }).title).toBe("THYAO — uzun vade");
+    expect(within(satirlar()[0] as HTMLElement).getByRole("button", { name: "THYAO" }).title).toBe("THYAO — uzun vade");
     const bilgi = [...container.querySelectorAll(".izl-arac-sag .izl-bilgi")].map((e) => e.textContent);
     expect(bilgi[0]).toBe("3 sembol · 2 borsa");
     expect(bilgi[1]).toMatch(/^\d\d:\d\d güncellendi$/);
