@@ -80,6 +80,31 @@ function okumaYaz(el: HTMLElement | null, v: GrafikVerisi, mod: GrafikModu, rsiA
   }
 }
 
+// Which kinds got the data of which answer.
+interface Beslenen {
+  veri: GrafikVerisi | null;
+  turler: Set<GrafikModu>;
+}
+
+const turSerisi = (s: Seriler, tur: GrafikModu) => (tur === "mum" ? s.mum : tur === "heikin" ? s.ha : s.cizgi);
+
+/**
+ * Gives the series of one kind its data, once per answer. Hidden kinds drop an older answer's
+ * bars, which would otherwise still stretch the shared time axis.
+ */
+function turuBesle(s: Seriler, b: Beslenen, v: GrafikVerisi, tur: GrafikModu) {
+  if (b.veri !== v) {
+    for (const eski of b.turler) if (eski !== tur) turSerisi(s, eski).setData([]);
+    b.veri = v;
+    b.turler = new Set();
+  }
+  if (b.turler.has(tur)) return;
+  b.turler.add(tur);
+  if (tur === "mum") s.mum.setData(zaman(v.mumlar));
+  else if (tur === "heikin") s.ha.setData(zaman(v.ha));
+  else s.cizgi.setData(zaman(v.kapanis));
+}
+
 export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: HisseGrafigiOzellikleri) {
   const [mod, setMod] = useState<GrafikModu>("mum");
   const [genislik, setGenislik] = useState<string>("1d");
@@ -95,6 +120,7 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
   const okuma = useRef<HTMLDivElement>(null);
   const grafik = useRef<{ chart: IChartApi; seriler: Seriler; renk: Renkler } | null>(null);
   const bbSeriler = useRef<ISeriesApi<"Line">[] | null>(null);
+  const beslenen = useRef<Beslenen>({ veri: null, turler: new Set() });
   const panel = useRef<Panel>({ seriler: [], cizgiler: [] });
   const okumaDurumu = useRef({ veri, etkinMod, rsi: acik.rsi, macd: acik.macd });
   okumaDurumu.current = { veri, etkinMod, rsi: acik.rsi, macd: acik.macd };
@@ -167,18 +193,18 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
       chart.remove();
       grafik.current = null;
       bbSeriler.current = null;
+      beslenen.current = { veri: null, turler: new Set() };
       panel.current = { seriler: [], cizgiler: [] };
     };
   }, []);
 
-  // New answer: every series gets its data again.
+  // New answer: the volume, the kind shown and the indicators switched on get their data; the
+  // other kinds get theirs when they are first shown.
   useEffect(() => {
     const g = grafik.current;
     if (!g) return;
-    g.seriler.mum.setData(zaman(veri.mumlar));
-    g.seriler.ha.setData(zaman(veri.ha));
-    g.seriler.cizgi.setData(zaman(veri.kapanis));
     g.seriler.hacim.setData(zaman(veri.hacimler));
+    turuBesle(g.seriler, beslenen.current, veri, okumaDurumu.current.etkinMod);
     const bb = bbSeriler.current;
     if (bb) {
       bb[0].setData(zaman(veri.bb.ust));
@@ -198,6 +224,7 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
   useEffect(() => {
     const g = grafik.current;
     if (!g) return;
+    turuBesle(g.seriler, beslenen.current, okumaDurumu.current.veri, etkinMod);
     g.seriler.mum.applyOptions({ visible: etkinMod === "mum" });
     g.seriler.ha.applyOptions({ visible: etkinMod === "heikin" });
     g.seriler.cizgi.applyOptions({ visible: etkinMod === "cizgi" });

@@ -4,24 +4,36 @@ import {
 } from "./gostergeler";
 import { okumaHacmi, okumaSayisi, okumaTarihi, type GrafikModu } from "./grafik";
 
-/** Every derived series of one answer, computed once per answer. */
+/**
+ * What one answer gives the chart. The bars, volumes and their index are read at once; every
+ * other series is derived on first use and then kept, so a kind or an indicator that is never
+ * shown costs nothing.
+ */
 export function grafikVerisi(yanit: OhlcYaniti | undefined) {
   const { mumlar, hacimler } = mumlariHazirla(yanit);
-  const macd = macdHesapla(mumlar);
-  const rsi = rsiHesapla(mumlar);
   const harita = (l: Nokta[]) => new Map(l.map((p) => [p.time, p.value]));
+  const bellek: {
+    ha?: Mum[];
+    kapanis?: Nokta[];
+    bb?: ReturnType<typeof bollingerHesapla>;
+    rsi?: Nokta[];
+    macd?: ReturnType<typeof macdHesapla>;
+    rsiHarita?: Map<number, number>;
+    macdHarita?: Map<number, number>;
+    sinyalHarita?: Map<number, number>;
+  } = {};
   return {
     mumlar,
     hacimler,
-    ha: heikinAshi(mumlar),
-    kapanis: mumlar.map((m) => ({ time: m.time, value: m.close })),
-    bb: bollingerHesapla(mumlar),
-    rsi,
-    macd,
     indeks: new Map(mumlar.map((m, i) => [m.time, i])),
-    rsiHarita: harita(rsi),
-    macdHarita: harita(macd.macd),
-    sinyalHarita: harita(macd.sinyal),
+    get ha() { return (bellek.ha ??= heikinAshi(mumlar)); },
+    get kapanis() { return (bellek.kapanis ??= mumlar.map((m) => ({ time: m.time, value: m.close }))); },
+    get bb() { return (bellek.bb ??= bollingerHesapla(mumlar)); },
+    get rsi() { return (bellek.rsi ??= rsiHesapla(mumlar)); },
+    get macd() { return (bellek.macd ??= macdHesapla(mumlar)); },
+    get rsiHarita() { return (bellek.rsiHarita ??= harita(this.rsi)); },
+    get macdHarita() { return (bellek.macdHarita ??= harita(this.macd.macd)); },
+    get sinyalHarita() { return (bellek.sinyalHarita ??= harita(this.macd.sinyal)); },
   };
 }
 
