@@ -1,13 +1,12 @@
 // The analyst tab's sections (consensus, target band, recommendation stripes, insider
 // trades, short interest) and the financials tab's rows, read from the service's answers.
-import { trSayi } from "../../ortak/trSayi";
+import { kayitMi, sayiOku as sayiYa, sonlu, type Kayit } from "../../cekirdek/veri/okuyucu";
+import { trSayi } from "../../ui/sayi";
 import { borsaKoduBul } from "../../ortak/kodlar";
 import { kompaktTutar, paraIsareti, type Ton } from "./bicim";
-import { doluMetin, kayitMi, sonlu, type Satir } from "./modeller";
+import { doluMetin, type Satir } from "./modeller";
 
-type Kayit = Record<string, unknown>;
 const kayit = (v: unknown): Kayit => (kayitMi(v) ? v : {});
-const sayiYa = (v: unknown): number | null => (sonlu(v) ? v : null);
 
 export const tavsiyeSiniflari = [
   { anahtar: "strong_buy", etiket: "Güçlü Al", renk: "var(--pos)" },

@@ -1,13 +1,9 @@
 // What the five model cards show: verdict sentences, the big figure and the section rows,
 // read from the service's model answers. Nothing here computes a model.
-import { trSayi } from "../../ortak/trSayi";
+import { kayitMi, sayiOku as sayiYa, sonlu, type Kayit } from "../../cekirdek/veri/okuyucu";
+import { trSayi } from "../../ui/sayi";
 import { paraIsareti, skorTonu, YOK, type Ton } from "./bicim";
 
-type Kayit = Record<string, unknown>;
-
-export const sonlu = (v: unknown): v is number => typeof v === "number" && Number.isFinite(v);
-const sayiYa = (v: unknown): number | null => (sonlu(v) ? v : null);
-export const kayitMi = (v: unknown): v is Kayit => typeof v === "object" && v !== null && !Array.isArray(v);
 /** A text with content, trimmed; blank or not a text is missing. */
 export const doluMetin = (v: unknown): string | null => (typeof v === "string" && v.trim() !== "" ? v.trim() : null);
 const kayit = (v: unknown): Kayit => (kayitMi(v) ? v : {});

@@ -8,7 +8,8 @@ import Rozet from "../../ui/Rozet";
 import Istatistik from "../../ui/Istatistik";
 import { BosDurum } from "../../ui/BosDurum";
 import { SorguDurumu } from "../../ui/SorguDurumu";
-import { trSayi } from "../../ortak/trSayi";
+import { kayitMi } from "../../cekirdek/veri/okuyucu";
+import { trSayi } from "../../ui/sayi";
 import {
   agirlikDolu, agirlikMetni, enYuksekIc, etkinUfuk, gozlemMetni, hukumCumlesi, icMetni, karneBorsalari, karneMetrikleri,
   kisaAd, kunye, pozitifGunMetni, servisMetni, tMetni, ufukEtiketi, ufukGunu, ufuklar, ufukSirasi, type KarneMetrigi,
@@ -87,7 +88,7 @@ export default function KarneEkrani() {
 function KarneGovdesi({ veri, satirlar, borsaEtiketi, ufuk }: { veri: unknown; satirlar: KarneMetrigi[]; borsaEtiketi: string; ufuk: string | null }) {
   const en = enYuksekIc(satirlar);
   const gun = ufukGunu(veri, ufuk);
-  const y = typeof veri === "object" && veri !== null ? (veri as Record<string, unknown>) : {};
+  const y = kayitMi(veri) ? veri : {};
   const yontem = servisMetni(y.yontem);
   const uyari = servisMetni(y.uyari);
   return (

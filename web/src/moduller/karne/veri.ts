@@ -1,10 +1,7 @@
 // Reading the score report card: horizons, metric rows, their order, the verdict and the imprint.
-import { trSayi } from "../../ortak/trSayi";
-import { turkceKarsilastir } from "../../ortak/turkceSiralama";
-
-type Kayit = Record<string, unknown>;
-const kayitMi = (v: unknown): v is Kayit => typeof v === "object" && v !== null && !Array.isArray(v);
-const sayiYa = (v: unknown): number | null => (typeof v === "number" && Number.isFinite(v) ? v : null);
+import { kayitMi, sayiOku as sayiYa, type Kayit } from "../../cekirdek/veri/okuyucu";
+import { trSayi } from "../../ui/sayi";
+import { turkceKarsilastir } from "../../ui/siralama";
 const sahip = (k: Kayit, ad: string) => Object.prototype.hasOwnProperty.call(k, ad);
 
 export const karneBorsalari = [

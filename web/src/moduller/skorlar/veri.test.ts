@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import {
-  isaretliYuzde, kavroSerisi, rutbe, sayiOku, siraTikla, skorSatiriOku, skorSatirlari, skorSirala,
+  isaretliYuzde, kavroSerisi, rutbe, skorSayisi, siraTikla, skorSatiriOku, skorSatirlari, skorSirala,
   sonDeger, tarihAraligi, type SkorSatiri,
 } from "./veri";
 
@@ -19,7 +19,7 @@ describe("reading rows", () => {
   test.each([
     ["72.5", 72.5], [" 7 ", 7], ["", null], ["  ", null], ["1,5", null], ["NaN", null], [Infinity, null], [true, null], [0, 0],
   ])("number %j reads %j", (v, n) => {
-    expect(sayiOku(v)).toBe(n);
+    expect(skorSayisi(v)).toBe(n);
   });
 
   test("no label: the field is absent", () => {

@@ -1,9 +1,8 @@
 // Reading, sorting and drawing the score leaderboard.
-import { trSayi } from "../../ortak/trSayi";
+import { alanOku, kayitMi } from "../../cekirdek/veri/okuyucu";
+import { trSayi } from "../../ui/sayi";
 import { siraliSatirlar, tiklaTersCevir, type Siralama } from "../../ui/siralama";
 
-type Kayit = Record<string, unknown>;
-const kayitMi = (v: unknown): v is Kayit => typeof v === "object" && v !== null && !Array.isArray(v);
 
 export const SATIR_SINIRI = 200;
 
@@ -23,16 +22,10 @@ export interface SkorSatiri {
 export type SayiAlani = Exclude<keyof SkorSatiri, "sembol" | "quorvinEtiket">;
 export type SiraAnahtari = SayiAlani | "sembol";
 
-function metinAlani(k: Kayit, adlar: readonly string[]): string | null {
-  for (const ad of adlar) {
-    const v = k[ad];
-    if (typeof v === "string" && v.trim() !== "") return v;
-  }
-  return null;
-}
+const doluMetin = (v: unknown): string | null => (typeof v === "string" && v.trim() !== "" ? v : null);
 
 /** A finite number, or a text that is non-blank after trimming and reads as one. */
-export function sayiOku(v: unknown): number | null {
+export function skorSayisi(v: unknown): number | null {
   if (typeof v === "number") return Number.isFinite(v) ? v : null;
   if (typeof v === "string" && v.trim() !== "") {
     const n = Number(v.trim());
@@ -41,16 +34,10 @@ export function sayiOku(v: unknown): number | null {
   return null;
 }
 
-function sayiAlani(k: Kayit, adlar: readonly string[]): number | null {
-  for (const ad of adlar) {
-    const n = sayiOku(k[ad]);
-    if (n !== null) return n;
-  }
-  return null;
-}
+const metinAlani = (k: unknown, adlar: readonly string[]) => alanOku(k, adlar, doluMetin);
+const sayiAlani = (k: unknown, adlar: readonly string[]) => alanOku(k, adlar, skorSayisi);
 
-export function skorSatiriOku(ham: unknown): SkorSatiri {
-  const k = kayitMi(ham) ? ham : {};
+export function skorSatiriOku(k: unknown): SkorSatiri {
   const satir: SkorSatiri = {
     // plain (locale-free) upper case: "sise" is SISE, never SİSE
     sembol: (metinAlani(k, ["hisse", "kod", "symbol", "ticker"]) ?? "").trim().toUpperCase(),

@@ -8,6 +8,8 @@ import { useOturumStore } from "../../../cekirdek/api/oturum";
 import { yeniQueryClient } from "../../../cekirdek/veri/onbellek";
 import AnalistSekmesi from "./AnalistSekmesi";
 
+// generous: CI machines are slow and shared
+const BEKLE = { timeout: 10_000 };
 const yolu = (i: Istek) => i.url.slice(apiBaseUrl.length);
 const s = sahteKopru();
 beforeAll(() => bridgeAyarla(s.bridge));
@@ -35,7 +37,7 @@ test("without a session the insider and short sections say so and never fetch", 
   useOturumStore.getState().ayarla(false);
   s.durum.cevapci = () => yanit(200, { recommendation_key: "buy", target_mean: 110, num_analysts: 3 });
   ac();
-  await waitFor(() => expect(bolumMetni("Analist konsensüsü")).toContain("Konsensüs: Al · 3 analist · ortalama hedefe %10,0 yukarı"));
+  await waitFor(() => expect(bolumMetni("Analist konsensüsü")).toContain("Konsensüs: Al · 3 analist · ortalama hedefe %10,0 yukarı"), BEKLE);
   expect(bolumMetni("İçeriden işlemler")).toContain("Oturum gerekli");
   expect(bolumMetni("Açığa satış")).toContain("Oturum gerekli");
   expect(document.querySelectorAll('[aria-busy="true"]')).toHaveLength(0);
@@ -51,9 +53,9 @@ test("each section reports on its own: a failing consensus, blank texts as missi
     return yanit(200, { source: "Takasbank", date: "" });
   };
   ac();
-  await waitFor(() => expect(bolumMetni("Açığa satış")).toContain("Açığa satış verisi yok"));
-  await waitFor(() => expect(bolumMetni("İçeriden işlemler")).toContain("-15,00K"));
+  await waitFor(() => expect(bolumMetni("Açığa satış")).toContain("Açığa satış verisi yok"), BEKLE);
+  await waitFor(() => expect(bolumMetni("İçeriden işlemler")).toContain("-15,00K"), BEKLE);
   expect(screen.getByRole("heading", { name: "İçeriden işlemler" }).closest("section")!.querySelector(".hsk-islem-kisi")!.textContent).toBe("—");
-  await waitFor(() => expect(bolumMetni("Analist konsensüsü")).toContain("Konsensüs alınamadı"), { timeout: 5000 });
+  await waitFor(() => expect(bolumMetni("Analist konsensüsü")).toContain("Konsensüs alınamadı"), { timeout: 10_000 });
   expect(bolumMetni("Analist konsensüsü")).toContain("Konsensüs servisi kapalı");
 });

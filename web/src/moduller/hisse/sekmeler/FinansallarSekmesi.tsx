@@ -6,7 +6,8 @@ import Rozet from "../../../ui/Rozet";
 import { SorguDurumu } from "../../../ui/SorguDurumu";
 import VeriTablo, { createColumnHelper } from "../../../ui/VeriTablo";
 import { finansalIsaret, finansalSatirlar, type FinansalSatir } from "../analist";
-import { doluMetin, kayitMi } from "../modeller";
+import { kayitMi } from "../../../cekirdek/veri/okuyucu";
+import { doluMetin } from "../modeller";
 
 const k = createColumnHelper<FinansalSatir>();
 const kolonlar = [
