@@ -1,12 +1,12 @@
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
 import { apiDelete, apiGet, apiPost } from "../../cekirdek/api/istemci";
-import { useOturumStore } from "../../cekirdek/api/oturum";
+import { useOturumVar } from "../../cekirdek/veri/sorgu/temel";
 import { cihazlariOku, cihazYolu } from "./veri";
 
 export const CIHAZ_ANAHTARI = ["ayarlar", "cihazlar"] as const;
 
 export function useCihazlar() {
-  const oturumVar = useOturumStore((s) => s.oturumVar);
+  const oturumVar = useOturumVar();
   return useQuery({
     queryKey: CIHAZ_ANAHTARI,
     queryFn: async () => cihazlariOku(await apiGet("/api/tokens")),

@@ -1,4 +1,5 @@
-import { sonluMu, trSayi } from "../../ortak/trSayi";
+import { sonlu, trSayi } from "../../ui/sayi";
+import { turkceKarsilastir } from "../../ui/siralama";
 
 /** One fund of `/api/funds`, as this screen uses it. */
 export interface Fund {
@@ -28,7 +29,7 @@ export const donemler: readonly { alan: DonemAlani; kisa: string; uzun: string }
 ];
 
 const metin = (v: unknown): string => (typeof v === "string" ? v.trim() : "");
-const sayi = (v: unknown): number | null => (sonluMu(v) ? v : null);
+const sayi = (v: unknown): number | null => (sonlu(v) ? v : null);
 
 /** The funds of an answer: records with a non-empty code; anything else gives none. */
 export function fonlariOku(yanit: unknown): Fund[] {
@@ -87,7 +88,7 @@ export function fonSuz(fonlar: readonly Fund[], s: FonSuzgeci): Fund[] {
 export function secenekler(fonlar: readonly Fund[], alan: "kurum" | "kategori"): string[] {
   const kume = new Set<string>();
   for (const f of fonlar) if (f[alan]) kume.add(f[alan]);
-  return [...kume].sort(new Intl.Collator("tr").compare);
+  return [...kume].sort(turkceKarsilastir);
 }
 
 /** The TEFAS risk class as a whole number within 1..7; none when missing. */

@@ -1,4 +1,4 @@
-import { sonluMu, trSayi } from "../../ortak/trSayi";
+import { sonlu, trSayi } from "../../ui/sayi";
 
 /** One offering as the screen reads it; every field may be missing. */
 export interface IpoRecord {
@@ -37,7 +37,7 @@ const DURUMLAR: Record<string, ArzDurumu> = {
 };
 
 export const metin = (v: unknown): string => (typeof v === "string" ? v.trim() : "");
-export const sayi = (v: unknown): number | null => (sonluMu(v) ? v : null);
+export const sayi = (v: unknown): number | null => (sonlu(v) ? v : null);
 
 export function arzDurumu(status: unknown): ArzDurumu {
   const kod = metin(status);
