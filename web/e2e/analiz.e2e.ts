@@ -254,4 +254,67 @@ describe("research bench", () => {
   });
 });
 
+describe("radar", () => {
+  test("signals ranked, keyboard selection and Enter, detail; the paper tab", async () => {
+    sayfa = await ac("/radar");
+    const g = grid("Radar sinyal listesi");
+    await g.locator(".vt-satir").first().waitFor();
+    expect(await metin(".panel-alt")).toBe("18 sinyal · 13F + içeriden alım + katalizör");
+    expect(await metin(".rd-fonlar-bas")).toBe("İZLENEN FON · 8");
+    // the signal without a score comes last and shows a dash
+    expect(await g.locator(".vt-satir").last().locator(".vt-hucre").nth(2).textContent()).toBe("—");
+
+    const kutu = sayfa.getByLabel("Radar sinyal listesi — ok tuşlarıyla gezin, Enter ile hisse detayı");
+    await kutu.focus();
+    await sayfa.keyboard.press("Enter");
+    expect(await sayfa.evaluate(() => location.hash)).toBe("#/radar");
+    await sayfa.keyboard.press("ArrowUp");
+    expect(await g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("18");
+    await g.locator(".vt-satir").first().click();
+    const ayrinti = sayfa.locator(".rd-ayrinti");
+    await ayrinti.waitFor();
+    const sembol = await ayrinti.locator(".rd-sembol").textContent();
+    await goruntu("radar");
+    await sayfa.keyboard.press("Enter");
+    await sure(() => sayfa.evaluate(() => location.hash)).toBe(`#/hisse/us/${sembol}`);
+  });
+
+  test("paper tab: metrics, course chart, positions and the last 12 trades", async () => {
+    sayfa = await ac("/radar");
+    await grid("Radar sinyal listesi").locator(".vt-satir").first().waitFor();
+    await sayfa.getByRole("tab", { name: "Kağıt Takip" }).click();
+    await sayfa.getByRole("img", { name: "Kağıt portföy kümülatif getirisi ve endeks karşılaştırması" }).waitFor();
+    // the cached radar answer still counts for the subtitle
+    expect(await metin(".panel-alt")).toBe("18 sinyal · 13F + içeriden alım + katalizör");
+    expect(await sayfa.locator(".rd-islem").count()).toBe(12);
+    expect(await sayfa.locator(".rd-blok-bas", { hasText: "SON İŞLEMLER" }).locator(".mono").textContent()).toBe("30");
+    expect(await grid("Kağıt portföy açık pozisyonları").locator(".vt-satir").count()).toBe(7);
+    expect(await sayfa.getByText("TRACK RECORD OLUŞUYOR").count()).toBe(0);
+    await goruntu("radar-kagit");
+    // the selection is dropped when the tab is left
+    await sayfa.getByRole("tab", { name: "Sinyaller" }).click();
+    await grid("Radar sinyal listesi").locator(".vt-satir").first().waitFor();
+    expect(await sayfa.locator(".rd-ayrinti").count()).toBe(0);
+  });
+
+  test("error, empty and no-answer states", async () => {
+    sayfa = await ac("/radar", {
+      yakala: [
+        { desen: /\/api\/radar$/, govde: () => ({ signals: [], as_of: "2026-12-16" }) },
+        { desen: /\/api\/radar-paper/, govde: () => ({ note: "yalnız not" }) },
+      ],
+    });
+    await sure(() => sayfa.getByText("Sinyal yok").count()).toBe(1);
+    expect(await metin(".panel-alt")).toBe("Akıllı Para Radarı · 13F + içeriden alım + katalizör");
+    await sayfa.getByRole("tab", { name: "Kağıt Takip" }).click();
+    await sure(() => sayfa.getByText("Kağıt takip verisi yok").count()).toBe(1);
+    await sayfa.context().close();
+
+    sayfa = await ac("/radar", { yakala: [{ desen: /\/api\/radar/, durum: 503 }] });
+    await sure(() => sayfa.getByText("Radar sinyalleri alınamadı.").count()).toBe(1);
+    await sayfa.getByRole("tab", { name: "Kağıt Takip" }).click();
+    await sure(() => sayfa.getByText("Kağıt takip verisi alınamadı.").count()).toBe(1);
+  });
+});
+
 void servisAyarla;

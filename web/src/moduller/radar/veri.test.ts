@@ -73,11 +73,11 @@ describe("paper portfolio", () => {
 
   test("course chart: both values finite, under two days none, zero line only inside the range", () => {
     const g = (d: [number | null, number | null][]) => d.map(([p, e], i) => ({ tarih: String(i), portfoy: p, endeks: e }));
+    const y = (c: { yAlan: readonly [number, number] }, v: number) => Number((46 - ((v - c.yAlan[0]) / (c.yAlan[1] - c.yAlan[0])) * 46).toFixed(2));
     expect(seyirGrafigi(g([[1, 2], [null, 3]]))).toBeNull();
-    expect(seyirGrafigi(g([[2, 3], [9, 5]]))!.sifirY).toBeNull();
+    expect(seyirGrafigi(g([[2, 3], [9, 5]]))!.sifir).toBe(false);
     const s = seyirGrafigi(g([[-1, 0], [null, 1], [3, 1]]))!;
-    expect(s.portfoy).toBe("0.00,44.00 100.00,2.00");
-    expect(s.endeks).toBe("0.00,33.50 100.00,23.00");
-    expect(s.sifirY).toBe(33.5);
+    expect([s.portfoy, s.endeks, s.sifir]).toEqual([[-1, 3], [0, 1], true]);
+    expect([y(s, -1), y(s, 3), y(s, 0)]).toEqual([44, 2, 33.5]);
   });
 });

@@ -180,14 +180,15 @@ export const satisMi = (eylem: string) => /^[Ss]/.test(eylem);
 export const kayitGenc = (gun: Sayi) => gun !== null && gun < 20;
 
 export interface SeyirGrafigi {
-  portfoy: string;
-  endeks: string;
-  sifirY: number | null;
+  portfoy: number[];
+  endeks: number[];
+  /** The range of both series widened so that it sits 2 units inside the 46-unit height. */
+  yAlan: readonly [number, number];
+  /** The zero line is drawn only when the range holds 0. */
+  sifir: boolean;
 }
 
-const b2 = (v: number) => v.toFixed(2);
-
-/** The course chart (100 × 46): days with both values finite; none under two. */
+/** The course chart: days with both values finite; none under two. */
 export function seyirGrafigi(gecmis: KagitTakip["gecmis"]): SeyirGrafigi | null {
   const g = gecmis.filter((h): h is { tarih: string; portfoy: number; endeks: number } => h.portfoy !== null && h.endeks !== null);
   if (g.length < 2) return null;
@@ -195,12 +196,11 @@ export function seyirGrafigi(gecmis: KagitTakip["gecmis"]): SeyirGrafigi | null 
   const alt = Math.min(...hepsi);
   const ust = Math.max(...hepsi);
   const genislik = ust - alt || 1;
-  const y = (v: number) => 46 - ((v - alt) / genislik) * 42 - 2;
-  const n = g.length;
-  const cizgi = (d: number[]) => d.map((v, i) => `${b2((i / (n - 1)) * 100)},${b2(y(v))}`).join(" ");
+  const pay = (genislik * 2) / 42;
   return {
-    portfoy: cizgi(g.map((h) => h.portfoy)),
-    endeks: cizgi(g.map((h) => h.endeks)),
-    sifirY: alt <= 0 && ust >= 0 ? Number(b2(y(0))) : null,
+    portfoy: g.map((h) => h.portfoy),
+    endeks: g.map((h) => h.endeks),
+    yAlan: [alt - pay, alt + genislik + pay],
+    sifir: alt <= 0 && ust >= 0,
   };
 }
