@@ -10,7 +10,8 @@ import { SorguDurumu } from "../../ui/SorguDurumu";
 import { useKlavyeSecimi, useSeciliGorunur } from "../../ui/useKlavyeSecimi";
 import { DisBaglantiIkonu } from "../../ortak/DisBaglantiIkonu";
 import { disAdresAc } from "../../ortak/disAdres";
-import { dosyaAdi, dosyaAdresi, dosyaBaglantisiMi, icerikBloklari, okumaSuresi, webSayfasi, type BultenBlogu, type MetinParcasi } from "./icerik";
+import { BultenBloklari } from "./BultenBloklari";
+import { dosyaAdi, dosyaAdresi, dosyaBaglantisiMi, icerikBloklari, okumaSuresi, webSayfasi } from "./icerik";
 import {
   apiBaseUrl, arsivOzeti, bultenArsivi, bultenIcerikMetni, bultenSuz, kisaTarih, oneCikanEtiketler, sayiMetni, uzunTarih, type Bulten,
 } from "./veri";
@@ -198,32 +199,6 @@ function BultenListesi({ liste, secili, onSec }: { liste: Bulten[]; secili: numb
   );
 }
 
-function Parcalar({ parcalar }: { parcalar: MetinParcasi[] }) {
-  return (
-    <>
-      {parcalar.map((p, i) => (p.kalin ? <strong className="bt-kalin" key={i}>{p.metin}</strong> : <span key={i}>{p.metin}</span>))}
-    </>
-  );
-}
-
-/** Each block type has its own fixed element; nothing is created from service text. */
-function Blok({ blok }: { blok: BultenBlogu }) {
-  switch (blok.tur) {
-    case "baslik":
-      return <h3 className="bt-b-baslik"><Parcalar parcalar={blok.parcalar} /></h3>;
-    case "altbaslik":
-      return <h4 className="bt-b-altbaslik"><Parcalar parcalar={blok.parcalar} /></h4>;
-    case "madde":
-      return <p className="bt-b-madde"><Parcalar parcalar={blok.parcalar} /></p>;
-    case "alinti":
-      return <blockquote className="bt-b-alinti"><Parcalar parcalar={blok.parcalar} /></blockquote>;
-    case "ayrac":
-      return <hr className="bt-b-ayrac" />;
-    default:
-      return <p className="bt-b-paragraf"><Parcalar parcalar={blok.parcalar} /></p>;
-  }
-}
-
 function Okuyucu({ bulten }: { bulten: Bulten | null }) {
   const icerik = useBulletin(bulten?.slug ?? "");
   const metin = icerik.data === undefined ? null : bultenIcerikMetni(icerik.data);
@@ -269,7 +244,7 @@ function Okuyucu({ bulten }: { bulten: Bulten | null }) {
           </div>
         )}
         {bloklar.length > 0 ? (
-          <div className="bt-bloklar">{bloklar.map((b, i) => <Blok blok={b} key={i} />)}</div>
+          <BultenBloklari bloklar={bloklar} />
         ) : (
           dosya === null && (
             <p className="bt-not">Bu sayının tam metni uygulama içinde alınamadı. Devamı için bülteni sistem tarayıcısında açabilirsiniz.</p>
