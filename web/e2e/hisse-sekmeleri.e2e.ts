@@ -16,7 +16,7 @@ const goruntu = (ad: string) => sayfa.screenshot({ path: goruntuYolu(`${ad}.png`
 const sure = <T,>(f: () => T | Promise<T>) => expect.poll(f, { timeout: 15_000 });
 const sekme = (ad: string) => sayfa.getByRole("tab", { name: ad, exact: true }).click();
 const govde = () => sayfa.locator(".hsk-govde");
-const bolum = (ad: string) => sayfa.locator("section", { has: sayfa.getByRole("heading", { name: ad, exact: true }) });
+const bolum = (ad: string) => sayfa.locator("section.bl-bolum", { has: sayfa.getByRole("heading", { name: ad, exact: true }) });
 
 /** Paths of the model, analyst and fundamentals requests the page makes from now on. */
 function istekleriKaydet(p: Page): string[] {
