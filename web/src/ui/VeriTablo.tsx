@@ -35,6 +35,8 @@ export interface VeriTabloOzellikleri<T> {
   satirYuksekligi?: number;
   seciliIndex?: number | null;
   onSatirSec?: (index: number) => void;
+  /** A click on a row, after `onSatirSec` (opening the row); keys never call it. */
+  onTikla?: (index: number) => void;
   satirAnahtar?: (satir: T, index: number) => string | number;
   flasYon?: (satir: T, kolonId: string) => number;
   flasAnahtar?: (satir: T) => string | number;
@@ -65,6 +67,7 @@ export default function VeriTablo<T>({
   satirYuksekligi = 28,
   seciliIndex,
   onSatirSec,
+  onTikla,
   satirAnahtar,
   flasYon,
   flasAnahtar,
@@ -158,7 +161,10 @@ export default function VeriTablo<T>({
                 aria-rowindex={sv.index + 1}
                 className={secili ? `${satirTaban} vt-satir-sec` : satirTaban}
                 style={{ ...izgaraStili, height: `${sv.size}px`, transform: `translateY(${sv.start}px)` }}
-                onClick={onSatirSec ? () => onSatirSec(sv.index) : undefined}
+                onClick={onSatirSec || onTikla ? () => {
+                  onSatirSec?.(sv.index);
+                  onTikla?.(sv.index);
+                } : undefined}
                 onDoubleClick={onCiftTik ? () => onCiftTik(sv.index) : undefined}
               >
                 {satir.getVisibleCells().map((hucre) => {

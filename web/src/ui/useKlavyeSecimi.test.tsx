@@ -25,6 +25,21 @@ describe("secimTusu", () => {
     expect(secimTusu(tus, secili, adet, { sayfa: 3, uclar: true })).toBe(beklenen);
   });
 
+  test.each([
+    ["ArrowDown", 0, 5, 3, 1],
+    ["ArrowDown", 4, 5, 3, 4],
+    ["ArrowUp", 0, 5, 3, 0],
+    ["PageDown", 4, 5, 3, 4],
+    ["PageDown", 0, 50, 3, 3],
+    ["PageUp", 2, 50, 3, 0],
+    ["Home", 7, 50, 3, 0],
+    ["End", 7, 50, 3, 49],
+    ["Tab", 7, 50, 3, null],
+    ["ArrowDown", 0, 0, 3, null],
+  ])("the market grid's keys: %s from %i of %i rows (page %i) → %s", (tus, i, n, sayfa, beklenen) => {
+    expect(secimTusu(tus, i, n, { sayfa, uclar: true })).toBe(beklenen);
+  });
+
   test("pages and ends are off unless asked for", () => {
     expect(["PageDown", "PageUp", "Home", "End"].map((t) => secimTusu(t, 2, 5))).toEqual([null, null, null, null]);
   });

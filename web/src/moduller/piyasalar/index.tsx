@@ -6,9 +6,8 @@ import type { StockRow } from "../../cekirdek/veri/normalizasyon";
 import Sekmeler from "../../ui/Sekmeler";
 import TazelikRozeti from "../../ui/TazelikRozeti";
 import Rozet from "../../ui/Rozet";
-import HataDurum from "../../ui/HataDurum";
 import { BosDurum } from "../../ui/BosDurum";
-import { Iskelet } from "../../ui/Iskelet";
+import { SorguDurumu, type SorguBilgisi } from "../../ui/SorguDurumu";
 import { hisseYolu } from "../../ortak/kodlar";
 import { useFlasIzi, type FlasSatir } from "../../ortak/useFlasIzi";
 import SembolAramaKutusu from "../../ortak/SembolAramaKutusu";
@@ -72,22 +71,9 @@ export default function PiyasalarEkrani() {
   const hisseSekmesi = sekme === "bist" || sekme === "us";
   const sekmeEtiketi = piyasaSekmeleri.find((s) => s.anahtar === sekme)!.etiket;
 
-  let govde;
-  if (aktifSorgu.isPending) {
-    const kolon = hisseSekmesi ? [110, 80, 80, 110] : sekme === "global" ? [160, 90, 80] : [160, 90];
-    govde = <Iskelet satir={12} kolonlar={kolon} />;
-  } else if (aktifSorgu.isError) {
-    govde = (
-      <HataDurum
-        baslik="Piyasa verisi alınamadı"
-        alt={aktifSorgu.error instanceof Error ? aktifSorgu.error.message : String(aktifSorgu.error)}
-        onTekrarDene={() => void aktifSorgu.refetch()}
-      />
-    );
-  } else if (satirSayisi === 0) {
-    govde = <BosDurum ikon="piyasalar" baslik="Bu sekmede veri yok" alt="Daha sonra tekrar deneyin." />;
-  } else if (hisseSekmesi) {
-    govde = (
+  let tablo;
+  if (hisseSekmesi) {
+    tablo = (
       <PiyasaTablosu
         key={tickerBorsasi}
         veri={hisseSatirlari}
@@ -101,7 +87,7 @@ export default function PiyasalarEkrani() {
       />
     );
   } else if (sekme === "global") {
-    govde = (
+    tablo = (
       <PiyasaTablosu
         key="global"
         veri={endeksSatirlari}
@@ -114,7 +100,7 @@ export default function PiyasalarEkrani() {
       />
     );
   } else {
-    govde = (
+    tablo = (
       <PiyasaTablosu
         key="altin"
         veri={altinSatirlari}
@@ -127,6 +113,18 @@ export default function PiyasalarEkrani() {
       />
     );
   }
+  const govde = (
+    <SorguDurumu
+      sorgu={aktifSorgu as SorguBilgisi<unknown>}
+      iskelet={{ satir: 12, kolonlar: hisseSekmesi ? [110, 80, 80, 110] : sekme === "global" ? [160, 90, 80] : [160, 90] }}
+      hata={{ baslik: "Piyasa verisi alınamadı" }}
+      hataOnce
+      bos={<BosDurum ikon="piyasalar" baslik="Bu sekmede veri yok" alt="Daha sonra tekrar deneyin." />}
+      bosMu={() => satirSayisi === 0}
+    >
+      {() => tablo}
+    </SorguDurumu>
+  );
 
   const hareketGoster = hazir && hareket !== null && (hareket.yuk.length > 0 || hareket.dus.length > 0);
 

@@ -3,7 +3,6 @@ import {
   altinKalemleri, degerMetni, degisimMetni, degisimTonu, endeksler, hacimMetni, hareketliler, hisseIzgarasi,
   piyasaDegeriMetni, pozitifVar, fiyatMetni, satirBorsasi,
 } from "./veri";
-import { sayfaBoyu, tusIndeksi } from "../../ortak/KlavyeTablosu";
 import { borsaKucuk, hisseYolu, sembolBuyuk } from "../../ortak/kodlar";
 import { normalizeStockRow } from "../../cekirdek/veri/normalizasyon";
 
@@ -24,6 +23,7 @@ describe("market number texts", () => {
     [degisimMetni(1.234), "+1,23"],
     [degisimMetni(0), "0,00"],
     [degisimMetni(-0.5), "-0,50"],
+    [degisimMetni(-0.004), "-0,00"],
     [degisimMetni("1"), "—"],
     [fiyatMetni(1234.5), "1.234,50"],
     [fiyatMetni(Number.POSITIVE_INFINITY), "—"],
@@ -68,27 +68,6 @@ describe("grid helpers", () => {
   it("reads index entries only from a list", () => {
     expect(endeksler({ name: "x" })).toEqual([]);
     expect(endeksler([{ name: "DAX", value: 18000, change: 0.4 }, null])).toEqual([{ name: "DAX", value: 18000, change: 0.4 }]);
-  });
-
-  it.each([
-    ["ArrowDown", 0, 5, 3, 1],
-    ["ArrowDown", 4, 5, 3, 4],
-    ["ArrowUp", 0, 5, 3, 0],
-    ["PageDown", 4, 5, 3, 4],
-    ["PageDown", 0, 50, 3, 3],
-    ["PageUp", 2, 50, 3, 0],
-    ["Home", 7, 50, 3, 0],
-    ["End", 7, 50, 3, 49],
-    ["Tab", 7, 50, 3, null],
-    ["ArrowDown", 0, 0, 3, null],
-  ])("%s from %i of %i rows (page %i) → %s", (tus, i, n, sayfa, beklenen) => {
-    expect(tusIndeksi(tus, i, n, sayfa)).toBe(beklenen);
-  });
-
-  it("computes a page from the visible height", () => {
-    expect(sayfaBoyu(280, 28)).toBe(9);
-    expect(sayfaBoyu(undefined, 28)).toBe(9);
-    expect(sayfaBoyu(30, 28)).toBe(1);
   });
 });
 

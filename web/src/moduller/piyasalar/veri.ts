@@ -1,8 +1,5 @@
 // Number texts, movers and grid helpers of the market overview.
-import { trSayi } from "../../ortak/trSayi";
-
-const YOK = "—";
-const sonlu = (v: unknown): v is number => typeof v === "number" && Number.isFinite(v);
+import { isaretliSayi, kompaktTutar, sonlu, trSayi, YOK, type KompaktTablo } from "../../ui/sayi";
 
 export const piyasaSekmeleri = [
   { anahtar: "bist", etiket: "BIST" },
@@ -62,9 +59,9 @@ export function fiyatMetni(v: unknown): string {
   return sonlu(v) ? trSayi(v, 2) : YOK;
 }
 
+/** "+" above 0; a negative value keeps its minus even when it rounds to zero. */
 export function degisimMetni(v: unknown): string {
-  if (!sonlu(v)) return YOK;
-  return `${v > 0 ? "+" : ""}${trSayi(v, 2)}`;
+  return sonlu(v) ? isaretliSayi(v, 2) : YOK;
 }
 
 export function degisimTonu(v: unknown): "pos" | "neg" | undefined {
@@ -76,12 +73,13 @@ export function hacimMetni(v: unknown): string {
   return sonlu(v) && v > 0 ? trSayi(v, 0) : YOK;
 }
 
+const PIYASA_DEGERI: KompaktTablo = {
+  basamaklar: [{ esik: 1e12, ek: " Tn" }, { esik: 1e9, ek: " Mr" }, { esik: 1e6, ek: " Mn" }],
+  altOndalik: 0,
+};
+
 export function piyasaDegeriMetni(v: unknown): string {
-  if (!sonlu(v) || v <= 0) return YOK;
-  if (v >= 1e12) return `${trSayi(v / 1e12, 2)} Tn`;
-  if (v >= 1e9) return `${trSayi(v / 1e9, 2)} Mr`;
-  if (v >= 1e6) return `${trSayi(v / 1e6, 2)} Mn`;
-  return trSayi(v, 0);
+  return sonlu(v) && v > 0 ? kompaktTutar(v, PIYASA_DEGERI) : YOK;
 }
 
 export function degerMetni(v: unknown): string {
