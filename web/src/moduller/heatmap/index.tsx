@@ -15,9 +15,13 @@ import {
 const saatBicimi = new Intl.DateTimeFormat("tr-TR", { hour: "2-digit", minute: "2-digit", second: "2-digit" });
 const gunBicimi = new Intl.DateTimeFormat("tr-TR", { day: "2-digit", month: "2-digit" });
 
+/** Today as two-digit day and month ("17.12"); empty when it cannot be formatted. */
 function bugun(): string {
   try {
-    return gunBicimi.format(new Date());
+    const p = gunBicimi.formatToParts(new Date());
+    const gun = p.find((x) => x.type === "day")?.value;
+    const ay = p.find((x) => x.type === "month")?.value;
+    return gun && ay ? `${gun}.${ay}` : "";
   } catch {
     return "";
   }
