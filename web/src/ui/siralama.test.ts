@@ -17,6 +17,11 @@ describe("sirala", () => {
     expect(adlar(sirala(liste, (s) => s.v as number | null, yon))).toBe(beklenen);
   });
 
+  test("the watch list's option: missing values first when descending, still in their order", () => {
+    expect(adlar(sirala(liste, (s) => s.v as number | null, -1, { eksikSonda: false }))).toBe("b e g a d f c h");
+    expect(adlar(sirala(liste, (s) => s.v as number | null, 1, { eksikSonda: false }))).toBe("c h f a d b e g");
+  });
+
   test("Turkish letters: C < Ç < D, I < İ, O < Ö, S < Ş, U < Ü", () => {
     const t = ["Ü", "Ş", "D", "Ç", "İ", "I", "C", "Ö", "O", "U", "S"].map((x) => satir(x, x));
     expect(adlar(sirala(t, (s) => s.v as string, 1))).toBe("C Ç D I İ O Ö S Ş U Ü");

@@ -32,11 +32,19 @@ export function anahtarKarsilastir(a: number | string, b: number | string): numb
   return turkceKarsilastir(String(a), String(b));
 }
 
+export interface SiralamaSecenegi {
+  /**
+   * Missing keys last in both directions (default true). With false the direction
+   * turns the whole order, so they come last ascending and first descending (the watch list).
+   */
+  eksikSonda?: boolean;
+}
+
 /**
  * A sorted copy: equal keys keep their order, missing keys go last in both
  * directions (in their original order).
  */
-export function sirala<T>(satirlar: readonly T[], anahtar: (satir: T) => SiralamaAnahtari, yon: Yon): T[] {
+export function sirala<T>(satirlar: readonly T[], anahtar: (satir: T) => SiralamaAnahtari, yon: Yon, { eksikSonda = true }: SiralamaSecenegi = {}): T[] {
   const dolu: { s: T; k: number | string; i: number }[] = [];
   const eksik: T[] = [];
   satirlar.forEach((s, i) => {
@@ -45,7 +53,8 @@ export function sirala<T>(satirlar: readonly T[], anahtar: (satir: T) => Siralam
     else dolu.push({ s, k: k as number | string, i });
   });
   dolu.sort((x, y) => yon * anahtarKarsilastir(x.k, y.k) || x.i - y.i);
-  return [...dolu.map((d) => d.s), ...eksik];
+  const sirali = dolu.map((d) => d.s);
+  return eksikSonda || yon === 1 ? [...sirali, ...eksik] : [...eksik, ...sirali];
 }
 
 /** The rows in a table's sort state; unsorted gives a copy in the given order. */
@@ -53,10 +62,11 @@ export function siraliSatirlar<T, K extends string>(
   satirlar: readonly T[],
   siralama: Siralama<K>,
   anahtar: (satir: T, kolon: K) => SiralamaAnahtari,
+  secenek?: SiralamaSecenegi,
 ): T[] {
   const kolon = siralama.kolon;
   if (kolon === null) return satirlar.slice();
-  return sirala(satirlar, (s) => anahtar(s, kolon), siralama.yon);
+  return sirala(satirlar, (s) => anahtar(s, kolon), siralama.yon, secenek);
 }
 
 /**

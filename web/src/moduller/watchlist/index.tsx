@@ -1,5 +1,5 @@
 import "./index.css";
-import { useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { useNavigate } from "react-router";
 import { useAddToWatchlist, useRemoveFromWatchlist, useWatchlist } from "../../cekirdek/veri/sorgular";
 import type { StockRow } from "../../cekirdek/veri/normalizasyon";
@@ -7,11 +7,14 @@ import TazelikRozeti from "../../ui/TazelikRozeti";
 import HataDurum from "../../ui/HataDurum";
 import { BosDurum } from "../../ui/BosDurum";
 import { Iskelet } from "../../ui/Iskelet";
-import { Ikon } from "../../ui/Ikon";
-import { KlavyeTablosu, type TabloKolonu } from "../../ortak/KlavyeTablosu";
+import { OnayCubugu } from "../../ui/OnayCubugu";
+import { hataMesaji } from "../../ui/SorguDurumu";
+import VeriTablo, { createColumnHelper, type ColumnDef } from "../../ui/VeriTablo";
+import { ariaSiralama } from "../../ui/siralama";
+import { YOK } from "../../ui/sayi";
 import { hisseYolu, sembolBuyuk } from "../../ortak/kodlar";
 import { useOturumKontrolu } from "../../ortak/useOturumKontrolu";
-import { useSembolArama } from "../../ortak/useSembolArama";
+import SembolAramaKutusu from "../../ortak/SembolAramaKutusu";
 import { useTopluFiyat, type FiyatKaydi } from "../../ortak/topluFiyat";
 import {
   birimIsareti, degisimMetni, farkMetni, fiyatMetni, gunFarki, izlemeOzeti, kalemler, listedeMi, satirAnahtari,
@@ -24,7 +27,7 @@ const ISKELET_KOLONLARI = [110, 84, 76, 76, 90, 70, 70];
 const IZGARA = "minmax(96px, 1.15fr) minmax(84px, 1fr) minmax(80px, 0.9fr) minmax(80px, 0.9fr) minmax(100px, 1fr) minmax(64px, 0.8fr) minmax(76px, 0.8fr) 30px";
 const DIP = "Veriler bilgilendirme amaçlıdır; yatırım tavsiyesi değildir. BIST verileri 15 dk gecikmelidir. Toplu fiyat ucu hacim döndürmediği için hacim kolonu yoktur — hacim ve derinlik için hisse detayına bakın.";
 
-const mesaj = (e: unknown, yedek: string) => (e instanceof Error && e.message ? e.message : yedek);
+const mesaj = hataMesaji;
 
 /** Rows with tick directions; cached per input so a second run of the memo gives the same rows. */
 function useIzlemeSatirlari(
@@ -170,108 +173,49 @@ export default function IzlemeListesiEkrani() {
       )}
       <div className="izl-tablo">{govde}</div>
       {onay && (
-        <div className="izl-onay" role="alertdialog" aria-label="Kaldırma onayı">
-          <span>
-            <b className="mono">{onay.symbol}</b> izleme listesinden kaldırılsın mı?
-          </span>
-          {kaldir.isError && <span className="izl-hata">{mesaj(kaldir.error, "Kaldırılamadı.")}</span>}
-          <div className="izl-onay-dugmeler">
-            <button
-              type="button"
-              className="izl-dugme"
-              disabled={kaldir.isPending}
-              onClick={() => {
-                kaldir.reset();
-                setOnay(null);
-              }}
-            >
-              Vazgeç
-            </button>
-            <button
-              type="button"
-              className="izl-dugme izl-dugme-tehlike"
-              disabled={kaldir.isPending}
-              onClick={() => kaldir.mutate(onay.symbol, { onSuccess: () => setOnay(null) })}
-            >
-              {kaldir.isPending ? "Kaldırılıyor…" : "Kaldır"}
-            </button>
-          </div>
-        </div>
+        <OnayCubugu
+          sinif="izl-onay"
+          etiket="Kaldırma onayı"
+          metin={<><b className="mono">{onay.symbol}</b> izleme listesinden kaldırılsın mı?</>}
+          hata={kaldir.isError ? mesaj(kaldir.error, "Kaldırılamadı.") : null}
+          onayEtiketi="Kaldır"
+          calisiyorEtiketi="Kaldırılıyor…"
+          calisiyor={kaldir.isPending}
+          onVazgec={() => {
+            kaldir.reset();
+            setOnay(null);
+          }}
+          onOnayla={() => kaldir.mutate(onay.symbol, { onSuccess: () => setOnay(null) })}
+        />
       )}
       <div className="izl-dip">{DIP}</div>
     </div>
   );
 }
 
+const ARAMA_SINIFLARI = {
+  sar: "izl-ara-sar", giris: "izl-ara-giris", liste: "izl-oneri", bilgi: "izl-oneri-bilgi", sonuc: "izl-oneri-satir",
+  sembol: "izl-oneri-sembol", borsa: "izl-oneri-borsa", ad: "izl-oneri-ad", eylem: "izl-oneri-eylem", kapali: "izl-oneri-ekli",
+};
+
 function IzlemeArama({ oturumVar, liste, onEkle }: {
   oturumVar: boolean;
   liste: readonly WatchlistItem[];
   onEkle: (s: StockRow) => void;
 }) {
-  const a = useSembolArama();
-  const ekle = (s: StockRow) => {
-    if (!oturumVar || listedeMi(liste, s.exchange, s.symbol)) return;
-    a.temizle();
-    onEkle(s);
-  };
-  const tus = (e: KeyboardEvent<HTMLInputElement>) => {
-    if (e.key === "Enter") {
-      e.preventDefault();
-      const ilk = a.acik && a.sorgu ? a.sonuclar.find((s) => !listedeMi(liste, s.exchange, s.symbol)) : undefined;
-      if (ilk) ekle(ilk);
-    } else if (e.key === "Escape") {
-      a.temizle();
-    }
-  };
   return (
-    <div className="izl-ara-sar">
-      <Ikon ad="ara" boyut={13} className="izl-ara-ikon" />
-      <input
-        className="izl-ara-giris"
-        placeholder={oturumVar ? "Sembol ekle — ara ve Enter…" : "Sembol eklemek için giriş gerekli"}
-        title={oturumVar ? undefined : "İzleme listesine sembol eklemek için giriş yapın"}
-        aria-label="İzleme listesine sembol ekle"
-        disabled={!oturumVar}
-        spellCheck={false}
-        autoCapitalize="characters"
-        autoComplete="off"
-        {...a.girdi}
-        onKeyDown={tus}
-      />
-      {a.acik && a.sorgu.length >= 1 && (
-        <div className="izl-oneri" role="listbox" aria-label="Arama sonuçları">
-          {a.arama.isLoading ? (
-            <div className="izl-oneri-bilgi">Aranıyor…</div>
-          ) : a.arama.isError ? (
-            <div className="izl-oneri-bilgi">Arama başarısız.</div>
-          ) : a.sonuclar.length === 0 ? (
-            <div className="izl-oneri-bilgi">Sonuç yok</div>
-          ) : (
-            a.sonuclar.map((s) => {
-              const ekli = listedeMi(liste, s.exchange, s.symbol);
-              return (
-                <div
-                  key={`${s.exchange}:${s.symbol}`}
-                  role="option"
-                  aria-selected={false}
-                  aria-disabled={ekli}
-                  className={ekli ? "izl-oneri-satir izl-oneri-ekli" : "izl-oneri-satir"}
-                  onMouseDown={(e) => {
-                    e.preventDefault();
-                    ekle(s);
-                  }}
-                >
-                  <span className="izl-oneri-sembol">{s.symbol}</span>
-                  <span className="izl-oneri-borsa">{s.exchange.toUpperCase()}</span>
-                  <span className="izl-oneri-ad">{s.name}</span>
-                  <span className="izl-oneri-eylem">{ekli ? "EKLİ" : "EKLE"}</span>
-                </div>
-              );
-            })
-          )}
-        </div>
-      )}
-    </div>
+    <SembolAramaKutusu
+      siniflar={ARAMA_SINIFLARI}
+      ikon
+      yerTutucu={oturumVar ? "Sembol ekle — ara ve Enter…" : "Sembol eklemek için giriş gerekli"}
+      ipucu={oturumVar ? undefined : "İzleme listesine sembol eklemek için giriş yapın"}
+      etiket="İzleme listesine sembol ekle"
+      devreDisi={!oturumVar}
+      hataMetni="Arama başarısız."
+      uygunMu={(s) => oturumVar && !listedeMi(liste, s.exchange, s.symbol)}
+      sonucEki={(s) => (listedeMi(liste, s.exchange, s.symbol) ? "EKLİ" : "EKLE")}
+      onSec={onEkle}
+    />
   );
 }
 
@@ -296,6 +240,12 @@ function FiyatHucre({ deger, birim }: { deger: number | null | undefined; birim:
   );
 }
 
+type HucreTanimi = {
+  hucre: (s: IzlemeSatiri) => ReactNode;
+  renk?: (s: IzlemeSatiri) => string | undefined;
+  flas?: boolean;
+};
+
 function IzlemeTablosu({ satirlar, siralama, onSirala, onAc, onKaldir }: {
   satirlar: IzlemeSatiri[];
   siralama: Siralama;
@@ -303,9 +253,16 @@ function IzlemeTablosu({ satirlar, siralama, onSirala, onAc, onKaldir }: {
   onAc: (k: WatchlistItem) => void;
   onKaldir: (k: WatchlistItem) => void;
 }) {
-  const kolonlar = useMemo<TabloKolonu<IzlemeSatiri>[]>(() => {
+  const [secim, setSecim] = useState(0);
+  const adet = satirlar.length;
+  const secili = adet === 0 ? 0 : Math.min(secim, adet - 1);
+  useEffect(() => {
+    if (secim !== secili) setSecim(secili);
+  }, [secim, secili]);
+
+  const kolonlar = useMemo(() => {
     const ok = (id: Kolon) => (siralama.kolon === id ? (siralama.yon === 1 ? " ↑" : " ↓") : "");
-    const hucreler: Record<Kolon, Pick<TabloKolonu<IzlemeSatiri>, "hucre" | "renk" | "flas">> = {
+    const hucreler: Record<Kolon, HucreTanimi> = {
       sembol: {
         hucre: (s) => (
           <>
@@ -331,57 +288,75 @@ function IzlemeTablosu({ satirlar, siralama, onSirala, onAc, onKaldir }: {
       alarm: {
         hucre: (s) => (typeof s.kalem.alert_price === "number" && Number.isFinite(s.kalem.alert_price)
           ? fiyatMetni(s.kalem.alert_price)
-          : <span className="izl-sonuk">—</span>),
+          : <span className="izl-sonuk">{YOK}</span>),
       },
       eklendi: { hucre: (s) => <span className="izl-sonuk">{tarihMetni(s.kalem.added_at)}</span> },
     };
-    return [
-      ...SIRALI_KOLONLAR.map((k) => ({ id: k.id, baslik: `${k.baslik}${ok(k.id)}`, sag: k.sag, ...hucreler[k.id] })),
-      {
-        id: "kaldir",
-        baslik: "",
-        hucre: (s: IzlemeSatiri) => (
-          <button
-            type="button"
-            className="izl-kaldir"
-            title="Listeden kaldır"
-            aria-label={`${s.kalem.symbol} listeden kaldır`}
-            onClick={(e) => {
-              e.stopPropagation();
-              onKaldir(s.kalem);
-            }}
-          >
-            ×
-          </button>
-        ),
-      },
-    ];
+    const k = createColumnHelper<IzlemeSatiri>();
+    const tanimlar: ColumnDef<IzlemeSatiri, unknown>[] = SIRALI_KOLONLAR.map((c) => {
+      const h = hucreler[c.id];
+      return k.display({
+        id: c.id,
+        header: () => `${c.baslik}${ok(c.id)}`,
+        cell: (x) => h.hucre(x.row.original),
+        meta: { sag: c.sag, flas: h.flas, hucreSinifi: h.renk },
+      });
+    });
+    tanimlar.push(k.display({
+      id: "kaldir",
+      header: () => "",
+      cell: (x) => (
+        <button
+          type="button"
+          className="izl-kaldir"
+          title="Listeden kaldır"
+          aria-label={`${x.row.original.kalem.symbol} listeden kaldır`}
+          onClick={(e) => {
+            e.stopPropagation();
+            onKaldir(x.row.original.kalem);
+          }}
+        >
+          ×
+        </button>
+      ),
+    }));
+    return tanimlar;
   }, [siralama, onAc, onKaldir]);
 
+  const ac = (i: number) => {
+    const s = satirlar[i];
+    if (s) onAc(s.kalem);
+  };
+
   return (
-    <KlavyeTablosu
+    <VeriTablo
       veri={satirlar}
       kolonlar={kolonlar}
       izgara={IZGARA}
-      anahtar={(s) => satirAnahtari(s.kalem)}
       etiket="İzleme listesi"
+      satirAnahtar={(s) => satirAnahtari(s.kalem)}
+      seciliIndex={adet > 0 ? secili : null}
+      onSatirSec={setSecim}
       flasYon={(s) => s.yon}
       flasAnahtar={(s) => s.flas}
-      onAktif={(s) => onAc(s.kalem)}
-      onCiftTik={(s) => onAc(s.kalem)}
-      onTus={(tus, s) => {
-        if (tus !== "Delete" && tus !== "Backspace") return false;
-        onKaldir(s.kalem);
+      odaklanabilir
+      sayfaTuslari
+      onEnter={ac}
+      onCiftTik={ac}
+      onTus={(tus, i) => {
+        if ((tus !== "Delete" && tus !== "Backspace") || i === null) return false;
+        const s = satirlar[i];
+        if (s) onKaldir(s.kalem);
         return true;
       }}
-      basOzellikleri={(k) => {
-        if (k.id === "kaldir") return {};
-        const aktif = siralama.kolon === k.id;
+      basOzellikleri={(id) => {
+        if (id === "kaldir") return {};
+        const aktif = siralama.kolon === id;
         return {
           className: aktif ? "izl-bas-sirali izl-bas-aktif" : "izl-bas-sirali",
           title: "Sıralamak için tıklayın",
-          "aria-sort": aktif ? (siralama.yon === 1 ? "ascending" : "descending") : "none",
-          onClick: () => onSirala(k.id as Kolon),
+          "aria-sort": ariaSiralama(siralama, id),
+          onClick: () => onSirala(id as Kolon),
         };
       }}
     />

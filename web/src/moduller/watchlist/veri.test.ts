@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { FiyatKaydi } from "../../ortak/topluFiyat";
 import {
-  farkMetni, fiyatMetni, izlemeOzeti, listedeMi, satirlariKur, siralamaKarsilastir, siraliSatirlar, sonrakiSiralama,
+  farkMetni, fiyatMetni, izlemeOzeti, listedeMi, satirlariKur, siraliSatirlar, sonrakiSiralama,
   SIRASIZ, tarihMetni, degisimMetni, type IzlemeSatiri, type Siralama, type WatchlistItem,
 } from "./veri";
 
@@ -40,14 +40,6 @@ describe("watch-list sort", () => {
 
   it("orders symbols by Turkish collation", () => {
     expect(sirasi({ kolon: "sembol", yon: 1 })).toEqual(["ASELS", "ÇELEB", "IŞIK", "ŞOK"]);
-  });
-
-  it("compares keys by the missing-last rule", () => {
-    expect(siralamaKarsilastir(Number.NaN, Number.NaN)).toBe(0);
-    expect(siralamaKarsilastir(Number.NaN, 1)).toBe(1);
-    expect(siralamaKarsilastir(1, null)).toBe(-1);
-    expect(siralamaKarsilastir(2, 10)).toBeLessThan(0);
-    expect(siralamaKarsilastir("ı", "i")).toBeLessThan(0);
   });
 });
 

@@ -1,5 +1,8 @@
 // Rows, sorting and texts of the watch list.
-import { trSayi } from "../../ortak/trSayi";
+import { sonlu, trSayi, YOK } from "../../ui/sayi";
+import {
+  SIRASIZ, siraliSatirlar as siraliGenel, tiklaDongu, type Siralama as SiralamaGenel, type SiralamaAnahtari,
+} from "../../ui/siralama";
 import type { FiyatKaydi } from "../../ortak/topluFiyat";
 import { sembolBuyuk } from "../../ortak/kodlar";
 import type { WatchlistItem } from "../../cekirdek/veri/normalizasyon";
@@ -13,8 +16,6 @@ export interface IzlemeSatiri {
   flas: number;
 }
 
-const YOK = "—";
-const sonlu = (v: unknown): v is number => typeof v === "number" && Number.isFinite(v);
 const sayiYaDaNaN = (v: unknown) => (sonlu(v) ? v : Number.NaN);
 
 export const satirAnahtari = (k: WatchlistItem) => `${k.exchange}:${k.symbol}`;
@@ -51,8 +52,6 @@ export function satirlariKur(
   });
 }
 
-export type SiralamaAnahtari = number | string | null;
-
 export type Kolon = "sembol" | "son" | "degisim" | "fark" | "onceki" | "alarm" | "eklendi";
 
 export function gunFarki(f: FiyatKaydi | null): number {
@@ -72,36 +71,16 @@ export function siralamaAnahtari(s: IzlemeSatiri, kolon: Kolon): SiralamaAnahtar
   }
 }
 
-const harmanlayici = new Intl.Collator("tr");
-const eksik = (v: SiralamaAnahtari) => v === null || (typeof v === "number" && !Number.isFinite(v));
+export type Siralama = SiralamaGenel<Kolon>;
 
-/** Missing keys (null or a non-finite number) come after present ones. */
-export function siralamaKarsilastir(a: SiralamaAnahtari, b: SiralamaAnahtari): number {
-  const ae = eksik(a);
-  const be = eksik(b);
-  if (ae || be) return ae === be ? 0 : ae ? 1 : -1;
-  if (typeof a === "number" && typeof b === "number") return a - b;
-  return harmanlayici.compare(String(a), String(b));
-}
-
-export interface Siralama {
-  kolon: Kolon | null;
-  yon: 1 | -1;
-}
-
-export const SIRASIZ: Siralama = { kolon: null, yon: 1 };
+export { SIRASIZ };
 
 /** Ascending, descending, then the service's order again; another column starts ascending. */
-export function sonrakiSiralama(d: Siralama, kolon: Kolon): Siralama {
-  if (d.kolon !== kolon) return { kolon, yon: 1 };
-  return d.yon === 1 ? { kolon, yon: -1 } : SIRASIZ;
-}
+export const sonrakiSiralama = (d: Siralama, kolon: Kolon): Siralama => tiklaDongu(d, kolon);
 
+/** A sorted copy; the direction turns the whole order, so missing keys come last ascending and first descending. */
 export function siraliSatirlar(satirlar: readonly IzlemeSatiri[], d: Siralama): IzlemeSatiri[] {
-  const kopya = satirlar.slice();
-  const kolon = d.kolon;
-  if (!kolon) return kopya;
-  return kopya.sort((x, y) => d.yon * siralamaKarsilastir(siralamaAnahtari(x, kolon), siralamaAnahtari(y, kolon)));
+  return siraliGenel(satirlar, d, siralamaAnahtari, { eksikSonda: false });
 }
 
 export function izlemeOzeti(satirlar: readonly IzlemeSatiri[]) {
