@@ -317,4 +317,106 @@ describe("radar", () => {
   });
 });
 
+describe("Islamic screening", () => {
+  test("no symbol with quick picks; a pick screens eight standards; keyboard selection and breakdown", async () => {
+    sayfa = await ac("/islami");
+    await sayfa.getByText("Sembol seçin").waitFor();
+    expect(await metin(".panel-alt")).toBe("8 katılım standardı");
+    expect(await sayfa.getByText("BIST borsasında bir sembol arayın; 8 katılım standardının hükmü burada listelenir.").count()).toBe(1);
+    const pick = sayfa.locator(".isl-hizli-dugme").first();
+    await pick.waitFor();
+    expect(await sayfa.locator(".isl-hizli-dugme").count()).toBe(8);
+    await goruntu("islami-bos");
+    const sembol = await pick.textContent();
+    await pick.click();
+
+    const g = grid("Katılım standartları tablosu");
+    await g.locator(".vt-satir").first().waitFor();
+    expect(await metin(".panel-alt")).toBe(`${sembol} · BIST · 8 standart`);
+    expect(await g.locator(".vt-satir").count()).toBe(8);
+    expect(await g.locator(".vt-satir").first().locator(".vt-hucre").nth(4).textContent()).toMatch(/^\d\/4$/);
+
+    const kutu = sayfa.getByLabel("Katılım standartları — ok tuşlarıyla gezin, Escape kapatır");
+    await kutu.focus();
+    await sayfa.keyboard.press("ArrowUp");
+    expect(await g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("8");
+    await sayfa.getByRole("region", { name: "SC Malaysia standardı kırılımı" }).waitFor();
+    expect(await sayfa.getByText("Standart notu").count()).toBe(1);
+    await goruntu("islami");
+    await sayfa.keyboard.press("Escape");
+    expect(await sayfa.locator(".isl-kirilim").count()).toBe(0);
+    await g.locator(".vt-satir").first().click();
+    await sayfa.getByRole("region", { name: "AAOIFI standardı kırılımı" }).waitFor();
+    expect(await sayfa.locator(".isl-kriter").count()).toBe(4);
+
+    // another tab empties the screen back to its picks
+    await sayfa.getByRole("tab", { name: "ABD" }).click();
+    await sure(() => sayfa.getByText("ABD borsasında bir sembol arayın; 8 katılım standardının hükmü burada listelenir.").count()).toBe(1);
+    expect(await metin(".panel-alt")).toBe("8 katılım standardı");
+  });
+
+  test("search: a result on another exchange, Enter with typed text, the verdict outside the table", async () => {
+    sayfa = await ac("/islami");
+    const kutu = sayfa.getByRole("textbox", { name: "Taranacak sembolü ara" });
+    // Enter before any result screens the typed text in plain capitals on the active exchange
+    await kutu.fill("sise");
+    await kutu.press("Enter");
+    await grid("Katılım standartları tablosu").locator(".vt-satir").first().waitFor();
+    expect(await metin(".isl-sembol")).toBe("SISE");
+    expect(await metin(".panel-alt")).toBe("SISE · BIST · 8 standart");
+
+    // a result on an exchange of a tab makes it active
+    await kutu.fill("AAPL");
+    const sonuc = sayfa.locator(".isl-ara-sonuc", { hasText: "AAPL" }).first();
+    await sonuc.waitFor();
+    await sonuc.click();
+    await sure(() => metin(".panel-alt")).toBe("AAPL · ABD · 8 standart");
+    expect(await sayfa.getByRole("tab", { name: "ABD" }).getAttribute("aria-selected")).toBe("true");
+    // one US standard lacks data: the strip says so
+    await sure(() => sayfa.locator(".isl-eksik").count()).toBe(1);
+
+    await kutu.fill("zzzzqq");
+    await sure(() => sayfa.locator(".isl-ara-bilgi").textContent()).toBe("Sonuç yok");
+    await kutu.press("Escape");
+    expect(await kutu.inputValue()).toBe("");
+
+    await sayfa.getByRole("tab", { name: "BIST" }).click();
+    await kutu.fill("KONTR");
+    await kutu.press("Enter");
+    await sure(() => metin(".isl-sembol")).toBe("KONTR");
+    const g = grid("Katılım standartları tablosu");
+    await g.locator(".vt-satir").first().waitFor();
+    await sure(() => g.locator(".vt-satir", { hasText: "BEKLEMEDE" }).count()).toBe(1);
+  });
+
+  test("error and empty answers", async () => {
+    sayfa = await ac("/islami", {
+      yakala: [
+        { desen: /\/api\/islamic-screen\/bist\/HATA/, durum: 500 },
+        { desen: /\/api\/islamic-screen\/bist\/BOS/, govde: () => ({ standards: [] }) },
+      ],
+    });
+    const kutu = sayfa.getByRole("textbox", { name: "Taranacak sembolü ara" });
+    await kutu.fill("hata");
+    await kutu.press("Enter");
+    await sure(() => sayfa.getByText("HATA için katılım taraması alınamadı.").count()).toBe(1);
+    await kutu.fill("bos");
+    await kutu.press("Enter");
+    await sure(() => sayfa.getByText("Tarama sonucu yok").count()).toBe(1);
+  });
+
+  test("small window and split panel", async () => {
+    sayfa = await ac("/islami", { w: 1024, h: 640 });
+    const pick = sayfa.locator(".isl-hizli-dugme").first();
+    await pick.click();
+    const g = grid("Katılım standartları tablosu");
+    await g.locator(".vt-satir").first().click();
+    await sayfa.locator(".isl-kirilim").waitFor();
+    await goruntu("islami-1024");
+    await sagPanel("/radar");
+    await sayfa.locator(SAG).getByRole("grid", { name: "Radar sinyal listesi" }).locator(".vt-satir").first().waitFor();
+    await goruntu("islami-radar-bolunmus");
+  });
+});
+
 void servisAyarla;

@@ -1,0 +1,64 @@
+import type { KeyboardEvent } from "react";
+import { useSembolArama } from "../../ortak/useSembolArama";
+import { enterSecimi, type AramaSonucu } from "./veri";
+
+/**
+ * The screen's search box. Enter takes the first result only when the results
+ * belong to the text now in the box; otherwise it screens the typed text itself.
+ */
+export default function IslamiArama({ onAl }: { onAl: (s: AramaSonucu) => void }) {
+  const a = useSembolArama();
+  const al = (s: AramaSonucu) => {
+    a.temizle();
+    onAl(s);
+  };
+  const tus = (e: KeyboardEvent<HTMLInputElement>) => {
+    if (e.key === "Enter") {
+      e.preventDefault();
+      const s = enterSecimi(a.metin, a.sorgu, a.sonuclar);
+      if (s) al(s);
+    } else if (e.key === "Escape") {
+      a.temizle();
+    }
+  };
+  return (
+    <div className="isl-ara">
+      <input
+        className="isl-ara-giris mono"
+        placeholder="Sembol ara…"
+        aria-label="Taranacak sembolü ara"
+        spellCheck={false}
+        autoCapitalize="characters"
+        autoComplete="off"
+        {...a.girdi}
+        onKeyDown={tus}
+      />
+      {a.acik && a.sorgu !== "" && (
+        <div className="isl-ara-liste" role="listbox" aria-label="Arama sonuçları">
+          {a.arama.isLoading ? (
+            <div className="isl-ara-bilgi">Aranıyor…</div>
+          ) : a.sonuclar.length === 0 ? (
+            <div className="isl-ara-bilgi">Sonuç yok</div>
+          ) : (
+            a.sonuclar.map((s, i) => (
+              <div
+                key={`${s.exchange}:${s.symbol}#${i}`}
+                role="option"
+                aria-selected={false}
+                className="isl-ara-sonuc"
+                onMouseDown={(e) => {
+                  e.preventDefault();
+                  al({ symbol: s.symbol, exchange: s.exchange, name: s.name });
+                }}
+              >
+                <span className="isl-ara-sembol mono">{s.symbol}</span>
+                <span className="isl-ara-borsa mono">{String(s.exchange ?? "").toUpperCase()}</span>
+                <span className="isl-ara-ad">{s.name}</span>
+              </div>
+            ))
+          )}
+        </div>
+      )}
+    </div>
+  );
+}
