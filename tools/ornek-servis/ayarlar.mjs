@@ -18,6 +18,7 @@ const VARSAYILAN = Object.freeze({
   akis_aralik_ms: 1000, // the ticker stream sends every asked pair this often
   yol_filtresi: null, // the fault switches act only on paths that begin with this text
   guncelleme: null, // {paket, imza, surum, notlar}: the package that /desktop/latest.json offers
+  paket_parca_ms: 0, // the update package goes out in 64 KiB pieces this many ms apart
 });
 
 
@@ -128,6 +129,7 @@ function denetle(ad, deger) {
       if (deger === 200 || deger === 201 || deger === 204) return deger;
       throw hata("204, 200 ya da 201");
     case "yavas_ms":
+    case "paket_parca_ms":
       if (typeof deger === "number" && deger >= 0 && Number.isFinite(deger)) return deger;
       throw hata("0 veya daha büyük bir sayı");
     case "token_suresi_doldu":

@@ -35,8 +35,11 @@ export function manifest(guncelleme, req, t) {
   };
 }
 
-/** Streams the configured package with its length, so that the download can report progress. */
-export function paketGonder(guncelleme, ad, res) {
+/**
+ * Streams the configured package with its length, so that the download can report progress;
+ * with `parcaMs` in 64 KiB pieces that far apart, so that the progress can be watched.
+ */
+export function paketGonder(guncelleme, ad, res, parcaMs = 0) {
   if (!guncelleme || ad !== path.basename(guncelleme.paket)) throw new HttpHatasi(404, "Paket bulunamadı.");
   let boyut;
   try {
@@ -45,6 +48,18 @@ export function paketGonder(guncelleme, ad, res) {
     throw new HttpHatasi(404, "Paket bulunamadı.");
   }
   res.writeHead(200, { "Content-Type": "application/octet-stream", "Content-Length": boyut, "Content-Disposition": `attachment; filename="${ad}"` });
-  createReadStream(guncelleme.paket).pipe(res);
+  const akis = createReadStream(guncelleme.paket, { highWaterMark: 64 * 1024 });
+  if (!(parcaMs > 0)) {
+    akis.pipe(res);
+    return undefined;
+  }
+  akis.on("data", (parca) => {
+    akis.pause();
+    res.write(parca);
+    setTimeout(() => akis.resume(), parcaMs);
+  });
+  akis.on("end", () => res.end());
+  akis.on("error", () => res.destroy());
+  res.on("close", () => akis.destroy());
   return undefined;
 }

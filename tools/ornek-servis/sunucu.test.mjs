@@ -270,6 +270,22 @@ test("update manifest: the current version unless a package is configured", asyn
   assert.equal(Buffer.from(await indir.arrayBuffer()).toString(), "paket-icerigi-0123456789");
 });
 
+test("update package in paced pieces: whole and in order", async (t) => {
+  t.after(sifirla);
+  const dizin = mkdtempSync(path.join(tmpdir(), "ornek-guncelleme-"));
+  const paket = path.join(dizin, "quorvin-0.3.0.bin");
+  const icerik = Buffer.alloc(3 * 64 * 1024 + 100, 0).map((_, i) => i % 251);
+  writeFileSync(paket, icerik);
+  writeFileSync(paket + ".minisig", "untrusted comment: imza\n");
+  await ayar({ guncelleme: { paket, surum: "0.3.0" }, paket_parca_ms: 40 });
+  const m = (await istek("/desktop/latest.json")).json;
+  const once = Date.now();
+  const indir = await fetch(m.platforms["linux-x86_64"].url);
+  assert.equal(indir.headers.get("content-length"), String(icerik.length));
+  assert.ok(Buffer.from(await indir.arrayBuffer()).equals(icerik));
+  assert.ok(Date.now() - once >= 3 * 40);
+});
+
 /** Opens the ticker stream and resolves with the first message, or with the refusal's status. */
 function akisAc(streams) {
   return new Promise((coz, reddet) => {

@@ -145,7 +145,7 @@ export function yollar({ durum, ayarlar, akis }) {
 
     // updater
     r("GET", "/desktop/latest.json", (b) => manifest(ayarlar.deger.guncelleme, b.req, b.t), { acik: true }),
-    r("GET", "/desktop/paket/:ad", (b) => paketGonder(ayarlar.deger.guncelleme, b.p.ad, b.res), { acik: true }),
+    r("GET", "/desktop/paket/:ad", (b) => paketGonder(ayarlar.deger.guncelleme, b.p.ad, b.res, ayarlar.deger.paket_parca_ms), { acik: true }),
 
     // the maker's site: files that newsletters link to and the pages the program opens
     r("GET", "/files/:ad", (b) => dosyaGonder(b.p.ad, b.res), { acik: true }),
