@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Start-up figures under Xvfb: cold start to the first painted content of the start page, and
-peak memory once idle, for the program and for a bare WebKitGTK window loading the same page
-from a file, alternating, median of several runs.
+"""Start-up figures under Xvfb: cold start to the first painted content and to the painted
+sign-in form, and peak memory once idle, for the program and for a bare WebKitGTK window,
+alternating, median of several runs. Like for like, the bare window shows the same sign-in form:
+the browser build of the interface (which needs no native channel), its files read from disk.
 
 Run inside a private session: tests/gui/oturum.sh /usr/bin/python3 bench/baslangic.py
 """
@@ -18,7 +19,8 @@ KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DERLEME = os.environ.get("QUORVIN_DERLEME", os.path.join(KOK, "build"))
 PROGRAM = os.path.join(DERLEME, "src", "quorvin")
 CIPLAK = os.path.join(DERLEME, "bench", "bench_ciplak_pencere")
-SAYFA = os.path.join(DERLEME, "arayuz")
+SAYFA = os.path.join(DERLEME, "arayuz-tarayici")
+WEB = os.path.join(KOK, "web")
 TUR = int(os.environ.get("TUR", "7"))
 
 
@@ -114,18 +116,23 @@ def olc(komut, giris=False):
 
 
 def main():
+    # The bare window's page: the browser build, made once per build folder.
+    if not os.path.exists(os.path.join(SAYFA, "index.html")):
+        subprocess.run(["npx", "vite", "build", "--outDir", SAYFA, "--emptyOutDir", "--bypass-lock", "--logLevel", "error"],
+                       cwd=WEB, check=True)
     program, ciplak = [], []
     for _ in range(TUR):
         program.append(olc([PROGRAM], giris=True))
-        ciplak.append(olc([CIPLAK, SAYFA]))
-    ps = statistics.median(s[0] for s, _ in program)
-    gs = statistics.median(s[1] for s, _ in program)
-    cs = statistics.median(s for s, _ in ciplak)
+        ciplak.append(olc([CIPLAK, SAYFA], giris=True))
+    ortanca = lambda l, i: statistics.median(s[i] for s, _ in l if s[i] is not None)
+    ps, gs = ortanca(program, 0), ortanca(program, 1)
+    cs, cgs = ortanca(ciplak, 0), ortanca(ciplak, 1)
     pb = statistics.median(b for _, b in program)
-    print("program baslangicindan giris formunun boyanmasina: medyan %.0f ms" % (gs * 1000))
     cb = statistics.median(b for _, b in ciplak)
     print("ilk boyama (soguk baslangic), medyan %d tur: program %.0f ms, ciplak WebKitGTK penceresi %.0f ms, oran %.2f"
           % (TUR, ps * 1000, cs * 1000, ps / cs))
+    print("giris formunun boyanmasina: program %.0f ms, ayni formu gosteren ciplak pencere %.0f ms, oran %.2f"
+          % (gs * 1000, cgs * 1000, gs / cgs))
     print("bosta en yuksek bellek (surec agaci, VmHWM): program %.1f MiB, ciplak pencere %.1f MiB, oran %.2f"
           % (pb / 1024, cb / 1024, pb / cb))
 
