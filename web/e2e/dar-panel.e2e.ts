@@ -33,7 +33,7 @@ async function ac(w: number, h: number, sol: string, sag?: string, genislet = 0)
     await p.keyboard.press("Control+Backslash");
     await p.locator(".ca-bolunmus").waitFor();
     await p.evaluate((y) => { location.hash = `#${y}`; }, sag);
-    await p.locator(`${SAG} .hs-sembol`).waitFor();
+    await p.locator(`${SAG} .his-sembol`).waitFor();
     for (let i = 0; i < genislet; i++) await p.locator(".ca-ayrac").press("ArrowRight");
   }
   return p;
@@ -41,9 +41,9 @@ async function ac(w: number, h: number, sol: string, sag?: string, genislet = 0)
 
 /** Waits until the stock header and the chart readout hold their data. */
 async function hisseHazir(p: Page, panel: string) {
-  await sure(() => p.locator(`${panel} .hs-unvan`).textContent()).not.toMatch(/^(Yükleniyor…|—)$/);
-  await sure(() => p.locator(`${panel} .hs-fiyat-sayi`).textContent()).not.toBe("—");
-  await sure(() => p.locator(`${panel} .hs-okuma span`).count()).toBeGreaterThan(0);
+  await sure(() => p.locator(`${panel} .his-unvan`).textContent()).not.toMatch(/^(Yükleniyor…|—)$/);
+  await sure(() => p.locator(`${panel} .his-fiyat-sayi`).textContent()).not.toBe("—");
+  await sure(() => p.locator(`${panel} .his-okuma span`).count()).toBeGreaterThan(0);
 }
 
 interface Denetim {
@@ -124,11 +124,11 @@ function yerlesimHatalari(p: Page, panel: string, d: Denetim): Promise<string[]>
 
 const HISSE: Denetim = {
   ogeler: [
-    ".hs-ust .hs-sembol", ".hs-ust .rozet", ".hs-unvan", ".hs-fiyat-sayi", ".hs-para", ".hs-degisim", ".hs-fiyat-alt",
-    ".hs-ust .tazelik", ".hs-ust .hs-dugme", ".hs-ust .hs-ara-giris",
-    ".hs-alt > .sekmeler .sekme", ".hs-grafik-ust .hs-per", ".hs-okuma > span",
+    ".his-ust .his-sembol", ".his-ust .rozet", ".his-unvan", ".his-fiyat-sayi", ".his-para", ".his-degisim", ".his-fiyat-alt",
+    ".his-ust .tazelik", ".his-ust .his-dugme", ".his-ust .his-ara-giris",
+    ".his-alt > .sekmeler .sekme", ".his-grafik-ust .his-per", ".his-okuma > span",
   ],
-  tam: [".hs-ust .hs-sembol", ".hs-unvan"],
+  tam: [".his-ust .his-sembol", ".his-unvan"],
 };
 const PIYASA: Denetim = {
   ogeler: [".piy-ust .sekme", ".piy-sayi", ".piy-ust .tazelik", ".piy-ara-giris", ".piy-mv-grup .rozet", ".piy-mv"],
@@ -156,8 +156,8 @@ describe("split workspace", () => {
     expect(genislik, ad).toBeLessThan(640);
     expect(await yerlesimHatalari(sayfa, SAG, HISSE)).toEqual([]);
     expect(await yerlesimHatalari(sayfa, SOL, PIYASA)).toEqual([]);
-    expect(await sayfa.locator(`${SAG} .hs-unvan`).textContent()).toBe("Türk Hava Yolları A.O.");
-    expect(await sayfa.locator(`${SAG} .hs-fiyat-alt`).textContent()).toMatch(/^Günlük değişim/);
+    expect(await sayfa.locator(`${SAG} .his-unvan`).textContent()).toBe("Türk Hava Yolları A.O.");
+    expect(await sayfa.locator(`${SAG} .his-fiyat-alt`).textContent()).toMatch(/^Günlük değişim/);
 
     // the world-index tab has the widest freshness badge
     await sayfa.locator(SOL).getByRole("tab", { name: "Global Endeks" }).click();
@@ -166,10 +166,10 @@ describe("split workspace", () => {
 
     // a year of bars with both indicator panes: the readout grows and still fits
     await sayfa.locator(`${SAG} [data-periyot="1Y"]`).click();
-    await sure(() => sayfa.locator(`${SAG} .hs-grafik`).getAttribute("data-bar-sayisi").then(Number)).toBeGreaterThan(60);
+    await sure(() => sayfa.locator(`${SAG} .his-grafik`).getAttribute("data-bar-sayisi").then(Number)).toBeGreaterThan(60);
     for (const g of ["rsi", "macd"]) await sayfa.locator(`${SAG} [data-gosterge="${g}"]`).click();
-    await sure(() => sayfa.locator(`${SAG} .hs-grafik`).getAttribute("class")).toMatch(/hs-grafik-panel-2/);
-    await sayfa.locator(`${SAG} .hs-tuval`).hover();
+    await sure(() => sayfa.locator(`${SAG} .his-grafik`).getAttribute("class")).toMatch(/his-grafik-panel-2/);
+    await sayfa.locator(`${SAG} .his-tuval`).hover();
     expect(await yerlesimHatalari(sayfa, SAG, HISSE)).toEqual([]);
   });
 
@@ -197,7 +197,7 @@ describe("full width", () => {
     expect(await yerlesimHatalari(sayfa, SOL, HISSE)).toEqual([]);
     const kutu = (s: string) => sayfa.locator(`${SOL} ${s}`).last().evaluate((el) => el.getBoundingClientRect().toJSON() as DOMRect);
     const [kimlik, fiyat, sag, dugme, okuma] = await Promise.all(
-      [".hs-kimlik", ".hs-fiyat", ".hs-ust-sag", ".hs-grafik-ust .hs-per", ".hs-okuma"].map(kutu),
+      [".his-kimlik", ".his-fiyat", ".his-ust-sag", ".his-grafik-ust .his-per", ".his-okuma"].map(kutu),
     );
     // one row: the three header blocks share a middle line
     const orta = (r: DOMRect) => r.top + r.height / 2;

@@ -142,23 +142,23 @@ describe("market overview", () => {
 });
 
 describe("stock screen", () => {
-  const grafik = () => sayfa.locator(".hs-grafik");
+  const grafik = () => sayfa.locator(".his-grafik");
   const barSayisi = async () => Number(await grafik().getAttribute("data-bar-sayisi"));
   const gosterge = (ad: string) => sayfa.locator(`[data-gosterge="${ad}"]`);
 
   test("opens by route with header, freshness, chart and overview", async () => {
     sayfa = await oturumluSayfaAc(tarayici, "#/hisse/BIST/thyao");
-    await sayfa.locator(".hs-sembol", { hasText: "THYAO" }).waitFor();
+    await sayfa.locator(".his-sembol", { hasText: "THYAO" }).waitFor();
     await expect.poll(barSayisi, { timeout: 20_000 }).toBeGreaterThan(15);
-    await sure(() => sayfa.locator(".hs-unvan").textContent()).not.toBe("Yükleniyor…");
-    expect(await sayfa.locator(".hs-ust .tazelik").textContent()).toBe("BIST · 15 dk gecikmeli");
-    expect(await sayfa.locator(".hs-dip").textContent()).toMatch(/BIST fiyatları 15 dk gecikmelidir\.$/);
-    await sayfa.locator(".hs-hukum-metin").waitFor();
-    expect(await sayfa.locator(".hs-okuma b").count()).toBeGreaterThanOrEqual(6);
-    const sonGun = await sayfa.locator(".hs-okuma b").first().textContent();
-    const tuval = (await sayfa.locator(".hs-tuval").boundingBox())!;
+    await sure(() => sayfa.locator(".his-unvan").textContent()).not.toBe("Yükleniyor…");
+    expect(await sayfa.locator(".his-ust .tazelik").textContent()).toBe("BIST · 15 dk gecikmeli");
+    expect(await sayfa.locator(".his-dip").textContent()).toMatch(/BIST fiyatları 15 dk gecikmelidir\.$/);
+    await sayfa.locator(".bl-hukum-metin").waitFor();
+    expect(await sayfa.locator(".his-okuma b").count()).toBeGreaterThanOrEqual(6);
+    const sonGun = await sayfa.locator(".his-okuma b").first().textContent();
+    const tuval = (await sayfa.locator(".his-tuval").boundingBox())!;
     await sayfa.mouse.move(tuval.x + 120, tuval.y + 100);
-    await sure(() => sayfa.locator(".hs-okuma b").first().textContent()).not.toBe(sonGun);
+    await sure(() => sayfa.locator(".his-okuma b").first().textContent()).not.toBe(sonGun);
     await goruntu("hisse");
   });
 
@@ -176,9 +176,9 @@ describe("stock screen", () => {
     await gosterge("macd").click();
     await gosterge("rsi").click();
     await gosterge("bollinger").click();
-    await sure(() => grafik().getAttribute("class")).toContain("hs-grafik-panel-2");
+    await sure(() => grafik().getAttribute("class")).toContain("his-grafik-panel-2");
     expect((await grafik().boundingBox())!.height).toBe(480);
-    expect(await sayfa.locator(".hs-okuma").textContent()).toContain("SİN");
+    expect(await sayfa.locator(".his-okuma").textContent()).toContain("SİN");
     await goruntu("hisse-gostergeler");
 
     await sayfa.locator('[data-genislik="1wk"]').click();
@@ -186,7 +186,7 @@ describe("stock screen", () => {
     await sure(barSayisi).toBeLessThan(34);
     await sure(() => gosterge("macd").getAttribute("aria-pressed")).toBe("false");
     expect(await gosterge("macd").isDisabled()).toBe(true);
-    await sure(() => grafik().getAttribute("class")).toMatch(/hs-grafik-panel-1\b/);
+    await sure(() => grafik().getAttribute("class")).toMatch(/his-grafik-panel-1\b/);
 
     await sayfa.locator('[data-periyot="1A"]').click();
     await sure(() => grafik().getAttribute("data-etkin-genislik")).toBe("1d");
@@ -196,7 +196,7 @@ describe("stock screen", () => {
 
   test("the watch toggle adds and removes the stock", async () => {
     sayfa = await oturumluSayfaAc(tarayici, "#/hisse/bist/EREGL");
-    const dugme = sayfa.locator(".hs-dugme");
+    const dugme = sayfa.locator(".his-dugme");
     await sure(() => dugme.textContent()).toBe("İzlemeye al");
     await sure(() => dugme.isEnabled()).toBe(true);
     await dugme.click();
@@ -210,10 +210,10 @@ describe("stock screen", () => {
     sayfa = await oturumluSayfaAc(tarayici, "#/hisse");
     await sayfa.getByText("Bir sembol arayın").waitFor();
     await goruntu("hisse-bos");
-    await sayfa.locator(".hs-ara-giris").fill("sise");
-    await sayfa.locator(".hs-ara-sonuc").first().waitFor();
-    await sayfa.locator(".hs-ara-giris").press("Enter");
-    await sayfa.locator(".hs-sembol", { hasText: "SISE" }).waitFor();
+    await sayfa.locator(".his-ara-giris").fill("sise");
+    await sayfa.locator(".his-ara-sonuc").first().waitFor();
+    await sayfa.locator(".his-ara-giris").press("Enter");
+    await sayfa.locator(".his-sembol", { hasText: "SISE" }).waitFor();
     expect(await sayfa.evaluate(() => location.hash)).toBe("#/hisse");
     expect(await sayfa.evaluate(() => localStorage.getItem("quorvin_hisse_son"))).toBe("bist/SISE");
   });
@@ -222,7 +222,7 @@ describe("stock screen", () => {
     await servisAyarla({ hata5xx: true, yol_filtresi: "/api/stock/" });
     sayfa = await oturumluSayfaAc(tarayici, "#/hisse/bist/THYAO");
     await sayfa.getByText("Hisse verisi alınamadı").waitFor({ timeout: 30_000 });
-    expect(await sayfa.locator(".hs-fiyat-sayi").textContent()).toBe("—");
+    expect(await sayfa.locator(".his-fiyat-sayi").textContent()).toBe("—");
     await expect.poll(barSayisi, { timeout: 20_000 }).toBeGreaterThan(0);
     await goruntu("hisse-hata");
   });
@@ -231,12 +231,12 @@ describe("stock screen", () => {
     await servisAyarla({ hata5xx: true, yol_filtresi: "/api/ohlc/" });
     sayfa = await oturumluSayfaAc(tarayici, "#/hisse/bist/THYAO");
     await sayfa.getByText("Fiyat geçmişi alınamadı").waitFor({ timeout: 30_000 });
-    await sayfa.locator(".hs-hukum-metin").waitFor();
+    await sayfa.locator(".bl-hukum-metin").waitFor();
   });
 });
 
 describe("stock chart answers", () => {
-  const grafik = () => sayfa.locator(".hs-grafik");
+  const grafik = () => sayfa.locator(".his-grafik");
 
   test("a close-only answer draws the line whatever was chosen and says why", async () => {
     const gun = (i: number) => new Date(Date.UTC(2026, 0, 1 + i)).toISOString().slice(0, 10);
@@ -250,12 +250,12 @@ describe("stock chart answers", () => {
     expect(await grafik().getAttribute("data-etkin-mod")).toBe("cizgi");
     expect(await sayfa.locator('[data-grafik-mod="heikin"]').isDisabled()).toBe(true);
     expect(await sayfa.locator('[data-grafik-mod="mum"]').getAttribute("title")).toContain("sahte bir gün içi aralık");
-    expect(await sayfa.locator(".hs-grafik-not").textContent()).toBe(
+    expect(await sayfa.locator(".his-grafik-not").textContent()).toBe(
       "Bu kaynakta açılış/yüksek/düşük yok; kapanış çizgisi gösteriliyor. Sunucu Hafta genişliğinde bar döndürdü.",
     );
     // the readout reads the plain close of the last bar
-    await sure(() => sayfa.locator(".hs-okuma").textContent()).toContain("K 129,00");
-    expect(await sayfa.locator(".hs-okuma b").first().textContent()).toBe("30.01.26");
+    await sure(() => sayfa.locator(".his-okuma").textContent()).toContain("K 129,00");
+    expect(await sayfa.locator(".his-okuma b").first().textContent()).toBe("30.01.26");
     await goruntu("hisse-cizgi");
   });
 

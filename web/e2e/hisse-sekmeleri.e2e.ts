@@ -32,7 +32,7 @@ function istekleriKaydet(p: Page): string[] {
 describe("stock tabs", () => {
   test("every tab loads for a BIST stock; switching fetches only the new tab", async () => {
     sayfa = await oturumluSayfaAc(tarayici, "#/hisse/bist/THYAO");
-    await sayfa.locator(".hs-sembol, [class$='-sembol']").first().waitFor();
+    await sayfa.locator(".his-sembol, [class$='-sembol']").first().waitFor();
     const istekler = istekleriKaydet(sayfa);
 
     await sekme("Quorvin Skoru");

@@ -116,10 +116,10 @@ function GenelIcerik({ borsa, sembol, d }: { borsa: string; sembol: string; d: K
   const not = (v: unknown) => (typeof v === "string" && v !== "" ? v : null);
 
   return (
-    <div className="hs-govde hs-akis">
+    <div className="his-govde his-akis">
       {baslik && <Hukum metin={baslik} kunye={[sembol, borsa.toUpperCase(), "QUORVIN SKORU"]} />}
       {kutular.some(([, v]) => v !== null) && (
-        <div className="hs-izgara">
+        <div className="his-izgara">
           {kutular.filter(([, v]) => v !== null).map(([etiket, deger]) => (
             <Istatistik key={etiket} etiket={etiket} deger={deger} />
           ))}

@@ -6,5 +6,5 @@ export interface HisseAramaOzellikleri {
 }
 
 export default function HisseArama({ onSec, genis }: HisseAramaOzellikleri) {
-  return <SembolAramaKutusu onek="hs" sinif={genis ? "hs-ara-genis" : undefined} onSec={(s) => onSec(s.exchange, s.symbol)} />;
+  return <SembolAramaKutusu onek="his" sinif={genis ? "his-ara-genis" : undefined} onSec={(s) => onSec(s.exchange, s.symbol)} />;
 }

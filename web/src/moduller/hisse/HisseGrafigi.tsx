@@ -331,27 +331,27 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
 
   return (
     <div
-      className={`hs-grafik${panelSayisi ? ` hs-grafik-panel-${panelSayisi}` : ""}`}
+      className={`his-grafik${panelSayisi ? ` his-grafik-panel-${panelSayisi}` : ""}`}
       data-bar-sayisi={n}
       data-etkin-genislik={etkin}
       data-etkin-mod={etkinMod}
       data-son-tarih={typeof sorgu.data?.last_date === "string" ? sorgu.data.last_date : ""}
     >
-      <div className="hs-grafik-ust">
-        <div className="hs-grup" role="group" aria-label="Zaman aralığı">
+      <div className="his-grafik-ust">
+        <div className="his-grup" role="group" aria-label="Zaman aralığı">
           {grafikPeriyotlari.map((p) => (
-            <button key={p.kod} type="button" className={p.kod === periyot ? "hs-per hs-per-aktif" : "hs-per"}
+            <button key={p.kod} type="button" className={p.kod === periyot ? "his-per his-per-aktif" : "his-per"}
               aria-pressed={p.kod === periyot} title={p.ipucu} data-periyot={p.kod} onClick={() => onPeriyot(p.kod)}>
               {p.kod}
             </button>
           ))}
         </div>
-        <span className="hs-ayrac" />
-        <div className="hs-grup" role="group" aria-label="Mum genişliği">
+        <span className="his-ayrac" />
+        <div className="his-grup" role="group" aria-label="Mum genişliği">
           {mumGenislikleri.map((g) => {
             const izinli = genislikIzinli(g.kod, periyot);
             return (
-              <button key={g.kod} type="button" className={g.kod === etkin ? "hs-per hs-per-aktif" : "hs-per"}
+              <button key={g.kod} type="button" className={g.kod === etkin ? "his-per his-per-aktif" : "his-per"}
                 aria-pressed={g.kod === etkin} disabled={!izinli} data-genislik={g.kod}
                 title={izinli ? g.ipucu : `${g.etiket} genişliği bu dönemde birkaç bar üretir; daha uzun bir dönem seçin.`}
                 onClick={() => setGenislik(g.kod)}>
@@ -360,12 +360,12 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
             );
           })}
         </div>
-        <span className="hs-ayrac" />
-        <div className="hs-grup" role="group" aria-label="Grafik tipi">
+        <span className="his-ayrac" />
+        <div className="his-grup" role="group" aria-label="Grafik tipi">
           {grafikTipleri.map((t) => {
             const kapali = zorunluCizgi && t.anahtar !== "cizgi";
             return (
-              <button key={t.anahtar} type="button" className={t.anahtar === etkinMod ? "hs-per hs-per-aktif" : "hs-per"}
+              <button key={t.anahtar} type="button" className={t.anahtar === etkinMod ? "his-per his-per-aktif" : "his-per"}
                 aria-pressed={t.anahtar === etkinMod} disabled={kapali} data-grafik-mod={t.anahtar}
                 title={kapali ? SAHTE_ARALIK_IPUCU : t.ipucu} onClick={() => setMod(t.anahtar)}>
                 {t.etiket}
@@ -373,13 +373,13 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
             );
           })}
         </div>
-        <span className="hs-ayrac" />
-        <div className="hs-grup" role="group" aria-label="Göstergeler">
+        <span className="his-ayrac" />
+        <div className="his-grup" role="group" aria-label="Göstergeler">
           {gostergeler.map((g) => {
             const uygun = gostergeUygun(g.ad, n);
             return (
               <button key={g.ad} type="button"
-                className={acik[g.ad] ? "hs-per hs-per-aktif" : "hs-per"} aria-pressed={acik[g.ad]}
+                className={acik[g.ad] ? "his-per his-per-aktif" : "his-per"} aria-pressed={acik[g.ad]}
                 disabled={!uygun} title={gostergeIpucu(g.ad, n)} data-gosterge={g.ad}
                 onClick={() => setAcik((a) => ({ ...a, [g.ad]: !a[g.ad] }))}>
                 {g.etiket}
@@ -387,13 +387,13 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
             );
           })}
         </div>
-        <div className="hs-okuma" ref={okuma} aria-hidden="true" />
+        <div className="his-okuma" ref={okuma} aria-hidden="true" />
       </div>
-      <div className="hs-tuval-sar">
-        <div className="hs-tuval" ref={kutu} />
-        {ortu && <div className="hs-tuval-ustu">{ortu}</div>}
+      <div className="his-tuval-sar">
+        <div className="his-tuval" ref={kutu} />
+        {ortu && <div className="his-tuval-ustu">{ortu}</div>}
       </div>
-      {not && <div className="hs-grafik-not" title={not}>{not}</div>}
+      {not && <div className="his-grafik-not" title={not}>{not}</div>}
     </div>
   );
 }

@@ -58,7 +58,7 @@ function ikiPanel(sol: string, sag: string, odak: string) {
   );
 }
 
-const sembol = (panel: string) => screen.getByTestId(panel).querySelector(".hs-sembol")?.textContent;
+const sembol = (panel: string) => screen.getByTestId(panel).querySelector(".his-sembol")?.textContent;
 
 describe("stock screen selection", () => {
   it("follows its own panel's path, never the focused one", async () => {
@@ -80,7 +80,7 @@ describe("stock screen selection", () => {
   it("shows the empty screen without a route or a last stock, with the watch toggle nowhere", () => {
     ikiPanel("/hisse", "/hisse", "/hisse");
     expect(screen.getAllByText("Bir sembol arayın")).toHaveLength(2);
-    expect(document.querySelector(".hs-dugme")).toBeNull();
+    expect(document.querySelector(".his-dugme")).toBeNull();
   });
 
   it("shows a crypto stock as live, other exchanges 15 minutes late in the badge and the footer", () => {
@@ -88,15 +88,15 @@ describe("stock screen selection", () => {
     const sol = screen.getByTestId("sol");
     const sag = screen.getByTestId("sag");
     expect(sol.querySelector(".tazelik")?.textContent).toBe("CRYPTO · Canlı");
-    expect(sol.querySelector(".hs-dip")?.textContent).not.toContain("gecikmeli");
+    expect(sol.querySelector(".his-dip")?.textContent).not.toContain("gecikmeli");
     expect(sag.querySelector(".tazelik")?.textContent).toBe("US · 15 dk gecikmeli");
-    expect(sag.querySelector(".hs-dip")?.textContent).toMatch(/ US fiyatları 15 dk gecikmelidir\.$/);
-    expect(sag.querySelector(".hs-para")?.textContent).toBe("$");
+    expect(sag.querySelector(".his-dip")?.textContent).toMatch(/ US fiyatları 15 dk gecikmelidir\.$/);
+    expect(sag.querySelector(".his-para")?.textContent).toBe("$");
   });
 
   it("disables the watch toggle without a session", () => {
     ikiPanel("/hisse/bist/THYAO", "/hisse", "/hisse");
-    const dugme = screen.getByTestId("sol").querySelector<HTMLButtonElement>(".hs-dugme")!;
+    const dugme = screen.getByTestId("sol").querySelector<HTMLButtonElement>(".his-dugme")!;
     expect(dugme.disabled).toBe(true);
     expect(dugme.title).toBe("İzleme listesi için giriş yapın");
     expect(dugme.textContent).toBe("İzlemeye al");
@@ -137,7 +137,7 @@ describe("watch toggle", () => {
     }
     return yanit(200, { name: "Bir Şirket", price: 10 });
   };
-  const dugme = () => document.querySelector<HTMLButtonElement>(".hs-dugme")!;
+  const dugme = () => document.querySelector<HTMLButtonElement>(".his-dugme")!;
 
   it("shows a symbol listed under another exchange as listed, and a click removes it at once", async () => {
     useOturumStore.getState().ayarla(true);

@@ -80,13 +80,13 @@ export default function HisseEkrani() {
 
   if (!sembol) {
     return (
-      <div className="hs">
-        <div className="hs-ust">
-          <div className="hs-kimlik">
-            <div className="hs-sembol">HİSSE</div>
-            <div className="hs-unvan">Sembol seçin</div>
+      <div className="his">
+        <div className="his-ust">
+          <div className="his-kimlik">
+            <div className="his-sembol">HİSSE</div>
+            <div className="his-unvan">Sembol seçin</div>
           </div>
-          <div className="hs-ust-sag hs-ust-sag-genis">
+          <div className="his-ust-sag his-ust-sag-genis">
             <HisseArama onSec={sec} genis />
           </div>
         </div>
@@ -106,33 +106,33 @@ export default function HisseEkrani() {
   const aktifSekme = hisseSekmeleri.find((s) => s.anahtar === sekme) ?? hisseSekmeleri[0];
 
   return (
-    <div className="hs">
-      <div className="hs-ust">
-        <div className="hs-kimlik">
-          <div className="hs-sembol-sar">
-            <span className="hs-sembol">{sembol}</span>
+    <div className="his">
+      <div className="his-ust">
+        <div className="his-kimlik">
+          <div className="his-sembol-sar">
+            <span className="his-sembol">{sembol}</span>
             <Rozet ton="accent">{borsa.toUpperCase()}</Rozet>
           </div>
-          <div className="hs-unvan" title={unvan}>{unvan}</div>
+          <div className="his-unvan" title={unvan}>{unvan}</div>
         </div>
-        <div className="hs-fiyat">
-          <div className="hs-fiyat-satir">
-            <span className="hs-fiyat-sayi">{fiyat === null ? "—" : sayi(fiyat, 2)}</span>
-            <span className="hs-para">{paraIsareti(borsa)}</span>
+        <div className="his-fiyat">
+          <div className="his-fiyat-satir">
+            <span className="his-fiyat-sayi">{fiyat === null ? "—" : sayi(fiyat, 2)}</span>
+            <span className="his-para">{paraIsareti(borsa)}</span>
             {degisim !== null && (
-              <span className={`hs-degisim${degisim > 0 ? " pos" : degisim < 0 ? " neg" : ""}`}>{gunlukDegisim(degisim)}</span>
+              <span className={`his-degisim${degisim > 0 ? " pos" : degisim < 0 ? " neg" : ""}`}>{gunlukDegisim(degisim)}</span>
             )}
           </div>
-          <div className="hs-fiyat-alt">{degisim === null ? "Günlük değişim verisi yok" : "Günlük değişim"}</div>
+          <div className="his-fiyat-alt">{degisim === null ? "Günlük değişim verisi yok" : "Günlük değişim"}</div>
         </div>
-        <div className="hs-ust-sag">
+        <div className="his-ust-sag">
           <TazelikRozeti dakika={dakika} etiket={borsa.toUpperCase()} />
           <IzlemeDugmesi borsa={borsa} sembol={sembol} />
           <HisseArama onSec={sec} />
         </div>
       </div>
       <HisseGrafigi borsa={borsa} sembol={sembol} periyot={periyot} onPeriyot={setPeriyot} />
-      <div className="hs-alt">
+      <div className="his-alt">
         <Sekmeler sekmeler={hisseSekmeleri} aktif={aktifSekme.anahtar} onDegis={setSekme} />
         {aktifSekme.anahtar === "genel" ? (
           <GenelSekmesi borsa={borsa} sembol={sembol} detay={detay} />
@@ -144,7 +144,7 @@ export default function HisseEkrani() {
           <ModelKarti model={aktifSekme.anahtar} borsa={borsa} sembol={sembol} />
         )}
       </div>
-      <div className="hs-dip">
+      <div className="his-dip">
         {dakika > 0 ? `${DIP} ${borsa.toUpperCase()} fiyatları ${dakika} dk gecikmelidir.` : DIP}
       </div>
     </div>
@@ -161,7 +161,7 @@ function IzlemeDugmesi({ borsa, sembol }: { borsa: string; sembol: string }) {
   return (
     <button
       type="button"
-      className={izlemede ? "hs-dugme hs-dugme-aktif" : "hs-dugme"}
+      className={izlemede ? "his-dugme his-dugme-aktif" : "his-dugme"}
       aria-pressed={izlemede}
       disabled={!oturumVar || bekliyor}
       title={oturumVar ? undefined : "İzleme listesi için giriş yapın"}
