@@ -148,6 +148,54 @@ describe("simulation", () => {
     await sure(() => sayfa.getByText("BIST için yayınlanmış faktör isabet raporu bulunamadı.").count()).toBe(1);
   });
 
+  test("loading shows the skeleton until the answer", async () => {
+    await servisAyarla({ yavas_ms: 2500, yol_filtresi: "/api/simulation" });
+    sayfa = await ac("/simulasyon");
+    await sayfa.locator('.sm-gorunum [aria-busy="true"]').waitFor();
+    await grid("Monte Carlo senaryoları").locator(".vt-satir").first().waitFor({ timeout: 20_000 });
+    expect(await sayfa.locator('.sm-gorunum [aria-busy="true"]').count()).toBe(0);
+  });
+
+  test("rows with the same key are all shown and a click on the second selects the first", async () => {
+    sayfa = await ac("/simulasyon", {
+      yakala: [
+        {
+          desen: /\/api\/simulation/,
+          govde: () => ({
+            scenarios: {
+              a: { name: "İlk kurgu", short_name: "AY", total_return: 10, cagr: 5, total_return_try: 10, cagr_try: 5, total_trades: 12 },
+              b: { name: "İkinci kurgu", short_name: "AY", total_return: 20, cagr: 3, total_return_try: 20, cagr_try: 3 },
+            },
+            percentiles: { AY: { p: [1, 2], P50: [1, 1.2], x: [3] } },
+            descriptions: { AY: ["liste"] },
+          }),
+        },
+        {
+          desen: /\/api\/backtest\/recommended/,
+          govde: () => ({ top10: [{ isim: "deger_H1", cagr_pct: 5 }, { isim: "deger_H1", cagr_pct: 3 }] }),
+        },
+      ],
+    });
+    const g = grid("Monte Carlo senaryoları");
+    await g.locator(".vt-satir").nth(1).waitFor();
+    expect(await g.locator(".vt-satir .sm-ad").allTextContents()).toEqual(["İlk kurgu", "İkinci kurgu"]);
+    await g.locator(".vt-satir").nth(1).click();
+    expect(await g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("1");
+    expect(await metin(".sm-ayrinti-ad")).toBe("İlk kurgu");
+    // "p" alone is no path; one path draws one line and no band
+    const fan = sayfa.getByRole("img", { name: "Monte Carlo yüzdelik dağılım yolları" });
+    await fan.waitFor();
+    expect(await sayfa.locator(".sm-ytablo tbody tr").count()).toBe(1);
+    expect(await fan.locator("path.grf-bant").count()).toBe(0);
+    expect(await metin(".sm-meta")).toBe("12 işlem");
+
+    await sayfa.getByRole("tab", { name: "Stratejiler" }).click();
+    const s = grid("Önerilen stratejiler");
+    await s.locator(".vt-satir").nth(1).click();
+    expect(await s.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("1");
+    expect(await s.locator(".vt-satir").count()).toBe(2);
+  });
+
   test("small window and split panel: the fan stays legible", async () => {
     sayfa = await ac("/simulasyon", { w: 1024, h: 640 });
     const g = grid("Monte Carlo senaryoları");
@@ -419,4 +467,3 @@ describe("Islamic screening", () => {
   });
 });
 
-void servisAyarla;
