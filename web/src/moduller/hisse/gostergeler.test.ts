@@ -133,4 +133,15 @@ describe("macdHesapla", () => {
     expect(m.sinyal[0].value).toBeCloseTo(ortalama, 10);
     m.fark.forEach((f, i) => expect(f.value).toBeCloseTo(m.macd[ilk + i].value - m.sinyal[i].value, 12));
   });
+
+  it("smooths the signal exponentially after its seed, where a plain mean would differ", () => {
+    // periods 2/3/2 worked by hand: EMA2 k = 2/3 seeded with the mean of two, EMA3 k = 1/2;
+    // MACD 0, 2/3, 7/18, 95/108 from bar 2; signal 1/3 (seed), then 10/27 and 115/162
+    const m = macdHesapla(kapanislar([10, 12, 11, 15, 14, 18]), 2, 3, 2);
+    expect(m.macd.map((p) => p.time / GUN)).toEqual([2, 3, 4, 5]);
+    [0, 2 / 3, 7 / 18, 95 / 108].forEach((v, i) => expect(m.macd[i].value).toBeCloseTo(v, 12));
+    expect(m.sinyal.map((p) => p.time / GUN)).toEqual([3, 4, 5]);
+    [1 / 3, 10 / 27, 115 / 162].forEach((v, i) => expect(m.sinyal[i].value).toBeCloseTo(v, 12));
+    expect(m.fark[2].value).toBeCloseTo(95 / 108 - 115 / 162, 12);
+  });
 });
