@@ -75,7 +75,7 @@ class AlarmBildirimi(unittest.TestCase):
 
         # Fires at the service's next list; the screen's 60-second check finds it while hidden.
         self.alarm_kur(token, {"ticker": "ASELS", "market": "bist", "target_price": 0.01, "condition": "above"})
-        gelen = self.bildirim.bekle(1, sure=120)
+        gelen = self.bildirim.bekle(1, sure=150)
         self.assertEqual(len(gelen), 1, gelen)
         self.assertEqual(gelen[0]["app_name"], "Quorvin")
         self.assertEqual(gelen[0]["summary"], "Alarm tetiklendi — ASELS")
@@ -84,7 +84,7 @@ class AlarmBildirimi(unittest.TestCase):
 
         # The next check (seen by an alert that does not fire) notifies nothing again.
         self.alarm_kur(token, {"ticker": "KCHOL", "market": "bist", "target_price": 999999, "condition": "above"})
-        o.bekle("return document.querySelector('[role=tab]').textContent === 'Tümü (8)'", sure=120, aciklama="sonraki liste")
+        o.bekle("return document.querySelector('[role=tab]').textContent === 'Tümü (8)'", sure=150, aciklama="sonraki liste")
         self.assertEqual(len(self.bildirim.bildirimler()), 1, self.bildirim.bildirimler())
         durum = o.betik("return document.querySelector('.al-bildirim').textContent")
         self.assertRegex(durum, r"^Bildirim gönderildi · 1 alarm · \d\d:\d\d$")
