@@ -9,17 +9,17 @@ export interface BildirimBellegi {
   /** Ids in the order they were recorded (not trimmed in memory). */
   kayitli: number[];
   kume: Set<number>;
-  /** Ids handled since the screen opened. */
+  /** Ids handled since the page opened (shared by every alert screen of the page). */
   islenen: Set<number>;
   /** The stored value was not an array: the next examined list is recorded without a notification. */
   ilkCalisma: boolean;
 }
 
 /** The memory from the stored value; non-number elements are ignored. */
-export function bellekKur(ham: unknown): BildirimBellegi {
+export function bellekKur(ham: unknown, islenen: Set<number> = new Set()): BildirimBellegi {
   const dizi = Array.isArray(ham);
   const kayitli = dizi ? ham.filter((x): x is number => typeof x === "number" && Number.isFinite(x)) : [];
-  return { kayitli, kume: new Set(kayitli), islenen: new Set(), ilkCalisma: !dizi };
+  return { kayitli, kume: new Set(kayitli), islenen, ilkCalisma: !dizi };
 }
 
 export interface IncelemeSonucu {

@@ -22,7 +22,7 @@ import {
 
 const BORSALAR = ["bist", "us", "kase", "egx", "dse", "crypto"] as const;
 const IZGARA = "1.6fr 0.9fr 1fr 1fr 0.85fr 1fr 44px";
-const sayiMetni = (n: number) => trSayi(n, 0);
+const adetMetni = (n: number) => trSayi(n, 0);
 
 export function AlarmDurumRozeti({ satir }: { satir: AlarmSatiri }) {
   const r = durumRozeti(satir);
@@ -46,7 +46,7 @@ export default function AlarmlarEkrani() {
   const say = sayilar(satirlar);
   const listeVar = oturumVar && sorgu.data !== undefined;
 
-  const deger = (n: number) => (listeVar ? sayiMetni(n) : "—");
+  const deger = (n: number) => (listeVar ? adetMetni(n) : "—");
   const enYakinAlt = !oturumVar ? "oturum gerekli" : say.enYakin !== null ? "hedefe kalan" : "fiyat bekleniyor";
 
   let hukum: string;

@@ -48,12 +48,12 @@ describe("useAlarmBildirimi", () => {
 
   it("examines an identical list again when it arrives again (keyed on its time)", async () => {
     saklanan = null;
-    const liste = [alarm(1, false)];
+    const liste = [alarm(11, false)];
     const { result, rerender } = kur({ liste, zaman: 0 });
     await waitFor(() => expect(result.current.durum).toBe("hazir"));
     rerender({ liste, zaman: 1000 });
     await waitFor(() => expect(saklanan).toEqual([]));
-    const ikinci = [alarm(1, true)];
+    const ikinci = [alarm(11, true)];
     rerender({ liste: ikinci, zaman: 2000 });
     await waitFor(() => expect(s.bridge.notify).toHaveBeenCalledTimes(1));
   });
@@ -63,8 +63,8 @@ describe("useAlarmBildirimi", () => {
     vi.mocked(s.bridge.notify).mockImplementation(() => new Promise<void>((r) => (bitir = r)));
     const { result, rerender } = kur({ liste: [], zaman: 0 });
     await waitFor(() => expect(result.current.durum).toBe("hazir"));
-    rerender({ liste: [alarm(2, true)], zaman: 1000 });
-    rerender({ liste: [alarm(2, true)], zaman: 2000 });
+    rerender({ liste: [alarm(21, true)], zaman: 1000 });
+    rerender({ liste: [alarm(21, true)], zaman: 2000 });
     expect(s.bridge.notify).toHaveBeenCalledTimes(1);
     bitir();
     await waitFor(() => expect(result.current.durum).toBe("gonderildi"));
@@ -75,10 +75,20 @@ describe("useAlarmBildirimi", () => {
     vi.mocked(s.bridge.notify).mockRejectedValue(new Error("kapalı"));
     const { result, rerender } = kur({ liste: [], zaman: 0 });
     await waitFor(() => expect(result.current.durum).toBe("hazir"));
-    rerender({ liste: [alarm(1, true)], zaman: 1000 });
-    rerender({ liste: [alarm(1, true), alarm(2, true)], zaman: 2000 });
+    rerender({ liste: [alarm(31, true)], zaman: 1000 });
+    rerender({ liste: [alarm(31, true), alarm(32, true)], zaman: 2000 });
     await waitFor(() => expect(result.current.durum).toBe("kapali"));
     expect(s.bridge.notify).toHaveBeenCalledTimes(1);
-    expect(s.bridge.storeSet).toHaveBeenLastCalledWith(BELLEK_ANAHTARI, [1, 2]);
+    expect(s.bridge.storeSet).toHaveBeenLastCalledWith(BELLEK_ANAHTARI, [31, 32]);
+  });
+
+  it("two alert screens of one page notify a fire once", async () => {
+    const a = kur({ liste: [], zaman: 0 });
+    const b = kur({ liste: [], zaman: 0 });
+    await waitFor(() => expect([a.result.current.durum, b.result.current.durum]).toEqual(["hazir", "hazir"]));
+    a.rerender({ liste: [alarm(41, true)], zaman: 1000 });
+    b.rerender({ liste: [alarm(41, true)], zaman: 1000 });
+    await waitFor(() => expect(a.result.current.durum).toBe("gonderildi"));
+    expect(s.bridge.notify).toHaveBeenCalledTimes(1);
   });
 });

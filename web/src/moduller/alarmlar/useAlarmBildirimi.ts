@@ -3,6 +3,10 @@ import { bridgeAl } from "../../cekirdek/kopru";
 import { alarmlariIncele, bellekKur, bildirimKur, BELLEK_ANAHTARI, type BildirimBellegi } from "./bildirim";
 import { saatMetni, type Alarm } from "./veri";
 
+// Alerts open in both panels read the memory at the same time: the ids one of them handled
+// are skipped by the other, so a fire is notified once per page.
+const sayfadaIslenen = new Set<number>();
+
 export type BildirimDurumu = "hazirlaniyor" | "hazir" | "gonderildi" | "kapali";
 
 export interface AlarmBildirimi {
@@ -38,7 +42,7 @@ export function useAlarmBildirimi(alarmlar: readonly Alarm[], guncellendi: numbe
       .catch(() => null)
       .then((ham) => {
         if (!canli || bellek.current) return;
-        bellek.current = bellekKur(ham);
+        bellek.current = bellekKur(ham, sayfadaIslenen);
         setDurum((d) => (d === "hazirlaniyor" ? "hazir" : d));
       });
     return () => {
