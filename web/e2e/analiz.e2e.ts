@@ -365,6 +365,52 @@ describe("radar", () => {
   });
 });
 
+describe("smallest window and split panel", () => {
+  /** Screenshots of each tab of a screen in the given panel; every chart drawn is at least 150 px wide. */
+  async function sekmeler(kok: string, ad: string, adimlar: { sekme?: string; hazir: string; tikla?: string }[]) {
+    const p = sayfa.locator(kok);
+    for (const [i, a] of adimlar.entries()) {
+      if (a.sekme) await p.getByRole("tab", { name: a.sekme }).first().click();
+      await p.locator(a.hazir).first().waitFor();
+      if (a.tikla) await p.locator(a.tikla).first().click();
+      for (const g of await p.locator(".grf").all()) {
+        const k = await g.boundingBox();
+        if (k) expect(k.width).toBeGreaterThan(150);
+      }
+      await goruntu(`${ad}-${i}`);
+    }
+  }
+
+  test("research bench and radar at 1024 × 640, then side by side", async () => {
+    sayfa = await ac("/arastirma", { w: 1024, h: 640 });
+    await sekmeler("body", "arastirma-1024", [
+      { hazir: ".vt-satir", tikla: ".vt-satir" },
+      { sekme: "İzleme", hazir: ".ar-kart" },
+      { sekme: "Sinyal", hazir: ".ar-sinyal" },
+    ]);
+    await sayfa.evaluate(() => { location.hash = "#/radar"; });
+    await sekmeler("body", "radar-1024", [
+      { hazir: ".rd-tablo .vt-satir", tikla: ".rd-tablo .vt-satir" },
+      { sekme: "Kağıt Takip", hazir: ".rd-grafik" },
+    ]);
+    await sayfa.evaluate(() => { location.hash = "#/arastirma"; });
+    await sayfa.locator(".ar").waitFor();
+    await sagPanel("/radar");
+    await sekmeler(SAG, "arastirma-radar-bolunmus", [{ hazir: ".rd-tablo .vt-satir", tikla: ".rd-tablo .vt-satir" }]);
+  });
+
+  test("simulation tabs at 1024 × 640 and in a split panel", async () => {
+    sayfa = await ac("/simulasyon", { w: 1024, h: 640 });
+    await sekmeler("body", "simulasyon-1024", [
+      { sekme: "Stratejiler", hazir: ".vt-satir", tikla: ".vt-satir" },
+      { sekme: "Faktör İsabeti", hazir: ".sm-cubuk" },
+    ]);
+    await sagPanel("/islami");
+    await sayfa.locator(SAG).locator(".isl-hizli-dugme").first().click();
+    await sekmeler(SAG, "simulasyon-islami-bolunmus", [{ hazir: ".isl-tablo .vt-satir" }]);
+  });
+});
+
 describe("Islamic screening", () => {
   test("no symbol with quick picks; a pick screens eight standards; keyboard selection and breakdown", async () => {
     sayfa = await ac("/islami");
