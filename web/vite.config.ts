@@ -38,5 +38,8 @@ export default defineConfig({
   test: {
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}"],
+    // Component tests that type and click through jsdom take several seconds on a busy
+    // two-core machine; the default 5 s is too tight there.
+    testTimeout: 30_000,
   },
 });
