@@ -5,6 +5,8 @@ import {
   type IChartApi, type IPriceLine, type ISeriesApi, type MouseEventParams, type SeriesType, type Time, type UTCTimestamp,
 } from "lightweight-charts";
 import { apiGet } from "../../cekirdek/api/istemci";
+import { sorgu, yol } from "../../cekirdek/veri/adres";
+import { DK } from "../../cekirdek/veri/sorgu/temel";
 import HataDurum from "../../ui/HataDurum";
 import { BosDurum } from "../../ui/BosDurum";
 import { Iskelet } from "../../ui/Iskelet";
@@ -27,9 +29,9 @@ export function useHisseOhlc(borsa: string, sembol: string, periyot: string, gen
   return useQuery({
     queryKey: ["h-ohlc", borsa, sembol, periyot, genislik],
     queryFn: () => apiGet<OhlcYaniti>(
-      `/api/ohlc/${encodeURIComponent(sembol)}?market=${encodeURIComponent(borsa)}&period=${periyotDegeri(periyot)}&interval=${genislik}`,
+      yol("/api/ohlc", sembol) + sorgu({ market: borsa, period: periyotDegeri(periyot), interval: genislik }),
     ),
-    staleTime: 120_000,
+    staleTime: 2 * DK,
     enabled: !!sembol,
   });
 }

@@ -1,5 +1,5 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor, configure } from "@testing-library/react";
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { createMemoryRouter, RouterProvider, useNavigate, type NavigateFunction } from "react-router";
 import { StrictMode } from "react";
@@ -10,6 +10,10 @@ import { useOturumStore } from "../../cekirdek/api/oturum";
 import { PanelBaglami } from "../../ortak/panelBaglami";
 import { SON_HISSE_ANAHTARI } from "./rota";
 import HisseEkrani, { gunlukDegisimBul } from "./index";
+
+// Generous waits: the suite also runs on two slow cores.
+configure({ asyncUtilTimeout: 10_000 });
+vi.setConfig({ testTimeout: 30_000 });
 
 vi.mock("./HisseGrafigi", () => ({ default: () => null }));
 

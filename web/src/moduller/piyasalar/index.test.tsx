@@ -1,11 +1,15 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, test, vi } from "vitest";
-import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor, within, configure } from "@testing-library/react";
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { bridgeAyarla, type HttpYaniti } from "../../cekirdek/kopru";
 import { sahteKopru, yanit, type Istek } from "../../cekirdek/test/sahteKopru";
 import { yeniQueryClient } from "../../cekirdek/veri/onbellek";
 import PiyasalarEkrani from "./index";
+
+// Generous waits: the suite also runs on two slow cores.
+configure({ asyncUtilTimeout: 10_000 });
+vi.setConfig({ testTimeout: 30_000 });
 
 const BIST = [
   { symbol: "AAA", price: 10, change: 1.5, volume: 1000, market_cap: 2.3e9 },

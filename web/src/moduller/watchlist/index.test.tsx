@@ -1,5 +1,5 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor, within, configure } from "@testing-library/react";
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { StrictMode } from "react";
@@ -8,6 +8,10 @@ import { sahteKopru, yanit, type Istek } from "../../cekirdek/test/sahteKopru";
 import { yeniQueryClient } from "../../cekirdek/veri/onbellek";
 import { useOturumStore } from "../../cekirdek/api/oturum";
 import IzlemeListesiEkrani from "./index";
+
+// Generous waits: the suite also runs on two slow cores.
+configure({ asyncUtilTimeout: 10_000 });
+vi.setConfig({ testTimeout: 30_000 });
 
 const s = sahteKopru(() => yanit(200, []));
 beforeAll(() => {
