@@ -4,7 +4,7 @@ import { BosDurum } from "../../ui/BosDurum";
 import { Istatistik } from "../../ui/Istatistik";
 import { SorguDurumu } from "../../ui/SorguDurumu";
 import VeriTablo, { createColumnHelper } from "../../ui/VeriTablo";
-import { siraliSatirlar, tiklaTersCevir } from "../../ui/siralama";
+import { ariaSiralama, siraliSatirlar, tiklaTersCevir } from "../../ui/siralama";
 import { trSayi } from "../../ui/sayi";
 import {
   faktorAdi, faktorDeger, faktorOzeti, faktorSatirlari, isabetCubugu, type FaktorSatiri, type FaktorSiralamaAnahtari,
@@ -47,9 +47,9 @@ function Faktorler({ satirlar }: { satirlar: FaktorSatiri[] }) {
       id: "ad", header: "FAKTÖR / SİNYAL",
       cell: (c) => <span className="sm-ad" title={c.row.original.anahtar}>{faktorAdi(c.row.original.anahtar)}</span>,
     }),
-    k.display({ id: "sinyal", header: bas("SİNYAL", "sinyalSayisi"), meta: { sag: true }, cell: (c) => <Deger metin={sayiMetni(c.row.original.sinyalSayisi)} /> }),
+    k.display({ id: "sinyalSayisi", header: bas("SİNYAL", "sinyalSayisi"), meta: { sag: true }, cell: (c) => <Deger metin={sayiMetni(c.row.original.sinyalSayisi)} /> }),
     k.display({
-      id: "getiri", header: bas("ORT. GETİRİ", "ortGetiri"), meta: { sag: true },
+      id: "ortGetiri", header: bas("ORT. GETİRİ", "ortGetiri"), meta: { sag: true },
       cell: (c) => <Deger metin={isaretliYuzde(c.row.original.ortGetiri)} sinif={isaretSinifi(c.row.original.ortGetiri)} />,
     }),
     k.display({ id: "isabet", header: bas("İSABET ORANI", "isabet"), cell: (c) => <IsabetCubugu deger={c.row.original.isabet} /> }),
@@ -63,12 +63,13 @@ function Faktorler({ satirlar }: { satirlar: FaktorSatiri[] }) {
         <Istatistik etiket="Ortalama isabet" deger={yuzdeMetni(o.ortalama, 0)} alt="tüm faktörler" />
         <Istatistik etiket="Toplam sinyal" deger={sayiMetni(o.toplamSinyal)} alt="geçmiş dönem" />
       </div>
-      <div className="sm-tablo" style={{ height: tabloYuksekligi(sirali.length, 14) }}>
+      <div className="sm-tablo sm-tablo-faktor" style={{ height: tabloYuksekligi(sirali.length, 14) }}>
         <VeriTablo
           veri={sirali}
           kolonlar={kolonlar}
           izgara={IZGARA}
           etiket="Faktör isabet oranları"
+          basOzellikleri={(id) => ({ "aria-sort": ariaSiralama(siralama, id) })}
           satirAnahtar={(s, i) => `${s.anahtar}#${i}`}
         />
       </div>

@@ -6,7 +6,7 @@ import { Rozet } from "../../ui/Rozet";
 import { SorguDurumu } from "../../ui/SorguDurumu";
 import VeriTablo, { createColumnHelper } from "../../ui/VeriTablo";
 import { Bant, Cizgi, Grafik, YatayCizgi } from "../../ui/grafik/Grafik";
-import { siraliSatirlar, tiklaTersCevir } from "../../ui/siralama";
+import { ariaSiralama, siraliSatirlar, tiklaTersCevir } from "../../ui/siralama";
 import { trSayi } from "../../ui/sayi";
 import { isaretSinifi, isaretliYuzde, oranNiteligi, paraKisa, paraTam, sayiMetni, yuzdeMetni } from "./bicim";
 import {
@@ -107,6 +107,7 @@ function Senaryolar({ yanit, tutar, baz }: { yanit: unknown; tutar: number; baz:
           satirAnahtar={(s, i) => `${s.anahtar}#${i}`}
           seciliIndex={seciliIndex >= 0 ? seciliIndex : null}
           onSatirSec={(i) => setSecili(sirali[i]?.anahtar ?? null)}
+          basOzellikleri={(id) => ({ "aria-sort": ariaSiralama(siralama, id) })}
         />
       </div>
       {seciliSatir ? (

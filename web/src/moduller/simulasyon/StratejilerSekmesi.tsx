@@ -5,7 +5,7 @@ import { Istatistik } from "../../ui/Istatistik";
 import { Rozet } from "../../ui/Rozet";
 import { SorguDurumu } from "../../ui/SorguDurumu";
 import VeriTablo, { createColumnHelper } from "../../ui/VeriTablo";
-import { siraliSatirlar, tiklaTersCevir } from "../../ui/siralama";
+import { ariaSiralama, siraliSatirlar, tiklaTersCevir } from "../../ui/siralama";
 import { trSayi } from "../../ui/sayi";
 import {
   backtestSatirlari, btDeger, btIlkYon, btOzeti, isabetBul, stratejiAdi, stratejiSonucu,
@@ -92,12 +92,12 @@ function Stratejiler({ satirlar, kaynak, tutar, siralama, onSirala, secili, onSe
   const seciliSatir = seciliIndex >= 0 ? sirali[seciliIndex] : null;
 
   const cagr = k.display({
-    id: "cagr", header: bas("CAGR", "cagr_pct"), meta: { sag: true },
+    id: "cagr_pct", header: bas("CAGR", "cagr_pct"), meta: { sag: true },
     cell: (c) => <Deger metin={isaretliYuzde(c.row.original.cagr_pct)} sinif={isaretSinifi(c.row.original.cagr_pct)} />,
   });
   const sharpe = k.display({ id: "sharpe", header: bas("SHARPE", "sharpe"), meta: { sag: true }, cell: (c) => <Deger metin={sayiMetni(c.row.original.sharpe, 2)} /> });
   const maxDd = k.display({
-    id: "maxdd", header: bas("MAX DD", "max_dd_pct"), meta: { sag: true },
+    id: "max_dd_pct", header: bas("MAX DD", "max_dd_pct"), meta: { sag: true },
     cell: (c) => <Deger metin={yuzdeMetni(abs(c.row.original.max_dd_pct), 0)} sinif="neg" />,
   });
   const tut = k.display({ id: "tut", header: "TUT", cell: (c) => <Deger metin={c.row.original.holding || YOK} /> });
@@ -111,13 +111,13 @@ function Stratejiler({ satirlar, kaynak, tutar, siralama, onSirala, secili, onSe
       tut,
       cagr,
       k.display({
-        id: "toplam", header: bas("TOPLAM", "toplam_getiri_pct"), meta: { sag: true },
+        id: "toplam_getiri_pct", header: bas("TOPLAM", "toplam_getiri_pct"), meta: { sag: true },
         cell: (c) => <Deger metin={isaretliYuzde(c.row.original.toplam_getiri_pct, 0)} sinif={isaretSinifi(c.row.original.toplam_getiri_pct)} />,
       }),
       sharpe,
       k.display({ id: "sortino", header: bas("SORTINO", "sortino"), meta: { sag: true }, cell: (c) => <Deger metin={sayiMetni(c.row.original.sortino, 2)} /> }),
       maxDd,
-      k.display({ id: "robust", header: bas("ROBUST", "robustluk"), meta: { sag: true }, cell: (c) => <Deger metin={sayiMetni(c.row.original.robustluk, 1)} /> }),
+      k.display({ id: "robustluk", header: bas("ROBUST", "robustluk"), meta: { sag: true }, cell: (c) => <Deger metin={sayiMetni(c.row.original.robustluk, 1)} /> }),
       k.display({
         id: "sonuc", header: "SONUÇ", meta: { sag: true },
         cell: (c) => {
@@ -133,9 +133,9 @@ function Stratejiler({ satirlar, kaynak, tutar, siralama, onSirala, secili, onSe
       cagr,
       sharpe,
       maxDd,
-      k.display({ id: "isabet", header: bas("İSABET", "win_rate_pct"), meta: { sag: true }, cell: (c) => <Deger metin={yuzdeMetni(c.row.original.win_rate_pct, 0)} /> }),
+      k.display({ id: "win_rate_pct", header: bas("İSABET", "win_rate_pct"), meta: { sag: true }, cell: (c) => <Deger metin={yuzdeMetni(c.row.original.win_rate_pct, 0)} /> }),
       k.display({
-        id: "alfa", header: bas("ALFA", "alpha_pct"), meta: { sag: true },
+        id: "alpha_pct", header: bas("ALFA", "alpha_pct"), meta: { sag: true },
         cell: (c) => <Deger metin={isaretliYuzde(c.row.original.alpha_pct)} sinif={isaretSinifi(c.row.original.alpha_pct)} />,
       }),
       k.display({ id: "hisse", header: "ORT. HİSSE", meta: { sag: true }, cell: (c) => <Deger metin={sayiMetni(c.row.original.avg_n_hisse, 1)} /> }),
@@ -160,6 +160,7 @@ function Stratejiler({ satirlar, kaynak, tutar, siralama, onSirala, secili, onSe
           satirAnahtar={(s, i) => `${s.isim}#${i}`}
           seciliIndex={seciliIndex >= 0 ? seciliIndex : null}
           onSatirSec={onerilen ? (i) => onSec(sirali[i]?.isim ?? null) : undefined}
+          basOzellikleri={(id) => ({ "aria-sort": ariaSiralama(siralama, id) })}
         />
       </div>
       {onerilen && (seciliSatir ? (
