@@ -57,7 +57,9 @@ class AlarmBildirimi(unittest.TestCase):
         o.bekle("return !!document.querySelector('.ca')", sure=20, aciklama="cerceve")
         token = o.async_betik("var b = arguments[arguments.length - 1];"
                               "window.__QUORVIN__.invoke('token_oku').then(function (k) { b(k.token); });")
+        o.bekle("return location.hash.indexOf('#/piyasalar') === 0", aciklama="varsayilan modul")
         o.betik("location.hash = '#/alarmlar'; return true;")
+        o.bekle("return location.hash === '#/alarmlar'", aciklama="alarm rotasi")
         o.bekle("return document.querySelector('[role=tab]') && document.querySelector('[role=tab]').textContent === 'Tümü (6)'",
                 sure=30, aciklama="alarm listesi")
         # The first list is the baseline: the alert that had already fired is recorded, not notified.
