@@ -1,0 +1,90 @@
+"""Research bench, radar, simulation and Islamic screening in the real window."""
+import json
+import unittest
+
+from selenium.webdriver.common.keys import Keys
+
+from ornek_servis import OrnekServis
+from program import Profil
+from webdriver import ENTER, Oturum, tuslar
+
+SEKME_TIKLA = """var ad = arguments[0];
+                 var s = Array.from(document.querySelectorAll('[role=tab]')).find(function (e) { return e.innerText.indexOf(ad) === 0; });
+                 if (s) s.click(); return !!s;"""
+
+
+def satirlar(etiket):
+    return "document.querySelectorAll('[role=grid][aria-label=%s] .vt-satir')" % json.dumps(etiket)
+
+
+class AnalizEkranlari(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.servis = OrnekServis()
+        cls.addClassCleanup(cls.servis.durdur)
+        cls.profil = Profil()
+        cls.addClassCleanup(cls.profil.sil)
+        cls.oturum = Oturum(cls.profil)
+        cls.addClassCleanup(cls.oturum.kapat)
+        o = cls.oturum
+        o.bekle("return !!document.querySelector('#giris-kullanici')", aciklama="giris formu")
+        o.yaz("#giris-kullanici", "demo")
+        o.yaz("#giris-sifre", "demo123")
+        o.tikla(".giris-dugme")
+        o.bekle("return !!document.querySelector('.ca')", sure=20, aciklama="cerceve")
+
+    def sekme(self, ad):
+        self.assertTrue(self.oturum.betik(SEKME_TIKLA, ad), ad)
+
+    def test_1_research_bench(self):
+        o = self.oturum
+        o.betik("location.hash = '#/arastirma';")
+        o.bekle("return %s.length === 15" % satirlar("Aday strateji tablosu"), sure=20, aciklama="aday satirlari")
+        o.betik("document.querySelector('.ar-tablo').focus();")
+        tuslar(o, Keys.ARROW_DOWN)
+        o.bekle("return !!document.querySelector('[aria-label=\"Aday stratejinin özkaynak eğrisi\"]')", sure=20, aciklama="ozkaynak egrisi")
+        self.sekme("İzleme")
+        o.bekle("return document.querySelectorAll('.ar-kart').length === 5", sure=20, aciklama="izleme kartlari")
+        o.ekran_goruntusu("gercek-pencere-arastirma.png")
+
+    def test_2_radar(self):
+        o = self.oturum
+        o.betik("location.hash = '#/radar';")
+        o.bekle("return %s.length === 18" % satirlar("Radar sinyal listesi"), sure=20, aciklama="radar satirlari")
+        o.betik("document.querySelector('.rd-tablo').focus();")
+        tuslar(o, Keys.ARROW_DOWN)
+        o.bekle("return !!document.querySelector('.rd-ayrinti')", sure=20, aciklama="sinyal ayrintisi")
+        sembol = o.betik("return document.querySelector('.rd-ayrinti .rd-sembol').innerText;")
+        tuslar(o, ENTER)
+        o.bekle("return location.hash === '#/hisse/us/' + encodeURIComponent(%s)" % json.dumps(sembol), aciklama="hisse rotasi")
+        o.betik("location.hash = '#/radar';")
+        o.bekle("return %s.length > 0" % satirlar("Radar sinyal listesi"), sure=20, aciklama="radar geri")
+        self.sekme("Kağıt Takip")
+        o.bekle("return !!document.querySelector('[aria-label=\"Kağıt portföy kümülatif getirisi ve endeks karşılaştırması\"]')",
+                sure=20, aciklama="seyir grafigi")
+
+    def test_3_simulation(self):
+        o = self.oturum
+        o.betik("location.hash = '#/simulasyon';")
+        o.bekle("return %s.length === 8" % satirlar("Monte Carlo senaryoları"), sure=20, aciklama="senaryolar")
+        o.betik("%s[0].click();" % satirlar("Monte Carlo senaryoları"))
+        o.bekle("return !!document.querySelector('[aria-label=\"Monte Carlo yüzdelik dağılım yolları\"]')", sure=20, aciklama="yelpaze")
+        o.ekran_goruntusu("gercek-pencere-simulasyon.png")
+        self.sekme("Stratejiler")
+        o.bekle("return %s.length === 10" % satirlar("Önerilen stratejiler"), sure=20, aciklama="stratejiler")
+        self.sekme("Faktör İsabeti")
+        o.bekle("return %s.length === 12" % satirlar("Faktör isabet oranları"), sure=20, aciklama="faktorler")
+
+    def test_4_islamic_screening(self):
+        o = self.oturum
+        o.betik("location.hash = '#/islami';")
+        o.bekle("return !!document.querySelector('.isl-hizli-dugme')", sure=20, aciklama="hizli secim")
+        o.yaz("input[aria-label='Taranacak sembolü ara']", "sise")
+        tuslar(o, ENTER)
+        o.bekle("return %s.length === 8" % satirlar("Katılım standartları tablosu"), sure=20, aciklama="standartlar")
+        self.assertEqual(o.betik("return document.querySelector('.isl-sembol').innerText;"), "SISE")
+        o.ekran_goruntusu("gercek-pencere-islami.png")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
