@@ -256,6 +256,10 @@ describe("research bench", () => {
     expect(await sayfa.locator(".ar-kart").count()).toBe(5);
     expect(await sayfa.getByText("BİRİKİYOR").count()).toBe(1);
     await goruntu("arastirma-izleme");
+    // an arrow key in the table brings the rail back to the candidate
+    await kutu.focus();
+    await sayfa.keyboard.press("ArrowUp");
+    expect(await sayfa.getByRole("tab", { name: "Aday" }).getAttribute("aria-selected")).toBe("true");
 
     await sayfa.getByRole("tab", { name: /^Sinyal/ }).click();
     await sayfa.getByText("BUGÜNÜN ALIM SİNYALLERİ").waitFor();

@@ -130,6 +130,7 @@ export default function ArastirmaEkrani() {
                         setSecili(kimlik);
                         setYan("aday");
                       }}
+                      onOk={() => setYan("aday")}
                     />
                   )
                 }
@@ -194,9 +195,11 @@ interface AdayTablosuOzellikleri {
   onSirala: (k: AdaySiralamaAnahtari) => void;
   secili: string | null;
   onSec: (kimlik: string) => void;
+  /** An arrow key in the box, also at either end of the list. */
+  onOk: () => void;
 }
 
-function AdayTablosu({ liste, siralama, onSirala, secili, onSec }: AdayTablosuOzellikleri) {
+function AdayTablosu({ liste, siralama, onSirala, secili, onSec, onOk }: AdayTablosuOzellikleri) {
   const kutu = useRef<HTMLDivElement>(null);
   const indeks = seciliIndeks(liste, secili);
   const tus = useKlavyeSecimi({
@@ -238,7 +241,16 @@ function AdayTablosu({ liste, siralama, onSirala, secili, onSec }: AdayTablosuOz
     }),
   ];
   return (
-    <div className="ar-tablo" ref={kutu} tabIndex={0} aria-label="Aday strateji tablosu — ok tuşlarıyla gezin" onKeyDown={tus}>
+    <div
+      className="ar-tablo"
+      ref={kutu}
+      tabIndex={0}
+      aria-label="Aday strateji tablosu — ok tuşlarıyla gezin"
+      onKeyDown={(e) => {
+        if ((e.key === "ArrowDown" || e.key === "ArrowUp") && e.target === e.currentTarget && liste.length > 0) onOk();
+        tus(e);
+      }}
+    >
       <VeriTablo
         veri={liste}
         kolonlar={kolonlar}
