@@ -121,8 +121,8 @@ export function sunucuKur(baslangicAyarlari = {}) {
     if (sonuc === undefined) return; // the handler wrote the answer itself
     const [kod, veri] = sonuc instanceof Yanit ? [sonuc.durum, sonuc.veri] : [200, sonuc];
     if (aksaklik?.govde === "bos" && kod >= 200 && kod <= 299) {
-      // The change is made; the answer says so without a body.
-      res.writeHead(aksaklik.bos_durum, aksaklik.bos_durum === 204 ? {} : { "Content-Type": "application/json; charset=utf-8", "Content-Length": 0 });
+      // The change is made; the answer says so without a body (typed as JSON, as many services do).
+      res.writeHead(aksaklik.bos_durum, { "Content-Type": "application/json; charset=utf-8", ...(aksaklik.bos_durum === 204 ? {} : { "Content-Length": 0 }) });
       return res.end();
     }
     if (aksaklik?.govde && aksaklik.govde !== "bos") return aksaklikliYaz(res, aksaklik.govde, kod, veri);

@@ -143,7 +143,7 @@ test("switches: empty answers to mutations make the change and carry no body", a
   const liste = async () => (await istek("/api/watchlist", { token })).json.map((g) => g.symbol);
   await ayar({ bos_yanit: 2 });
   const eklendi = await istek("/api/watchlist", { yontem: "POST", token, govde: { symbol: "EREGL", exchange: "bist" } });
-  assert.deepEqual([eklendi.durum, eklendi.tur, eklendi.metin], [204, null, ""]);
+  assert.deepEqual([eklendi.durum, eklendi.tur, eklendi.metin], [204, "application/json; charset=utf-8", ""]);
   assert.ok((await liste()).includes("EREGL"), "GET is not touched and does not use the switch up");
   const silindi = await istek("/api/watchlist/EREGL", { yontem: "DELETE", token });
   assert.deepEqual([silindi.durum, silindi.metin], [204, ""]);
