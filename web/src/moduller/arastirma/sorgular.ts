@@ -1,8 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { apiGet } from "../../cekirdek/api/istemci";
 import { yol } from "../../cekirdek/veri/adres";
-
-const DK = 60_000;
+import { DK } from "../../cekirdek/veri/sorgu/temel";
 
 /** Forward tracking of a market's candidates since their recording began. */
 export function useForwardTest(market: string) {
