@@ -1,7 +1,7 @@
 import type { useStockDetail } from "../../cekirdek/veri/sorgular";
 import { BosDurum } from "../../ui/BosDurum";
 import { SorguDurumu } from "../../ui/SorguDurumu";
-import { hicAlanYok, kayitOku } from "../../cekirdek/veri/okuyucu";
+import { hicAlanYok, kayitOku, sonlu } from "../../cekirdek/veri/okuyucu";
 import Istatistik from "../../ui/Istatistik";
 import { Bolum, Cetvel, Defter, Hukum, type DefterSatiri } from "../../ui/bloklar";
 import { kesirYuzde, kompaktTutar, para, sayi } from "./bicim";
@@ -15,7 +15,6 @@ export interface GenelSekmesiOzellikleri {
   detay: ReturnType<typeof useStockDetail>;
 }
 
-const sonlu = (v: unknown): v is number => typeof v === "number" && Number.isFinite(v);
 const var_ = (v: unknown) => v !== null && v !== undefined;
 const metinYaDa = (v: unknown) => (typeof v === "string" && v !== "" ? v : sonlu(v) ? String(v) : null);
 

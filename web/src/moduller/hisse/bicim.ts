@@ -1,22 +1,19 @@
 // Number texts, currency signs and tones of the stock screen and its tabs.
-import { trSayi } from "../../ortak/trSayi";
+import { kompaktTutar as kompakt, sonlu, trSayi, YOK, type KompaktTablo } from "../../ui/sayi";
 
-export const YOK = "—";
-
-const sonlu = (v: unknown): v is number => typeof v === "number" && Number.isFinite(v);
+export { YOK };
 
 export function sayi(v: unknown, ondalik = 2): string {
   return sonlu(v) ? trSayi(v, ondalik) : YOK;
 }
 
+const KOMPAKT: KompaktTablo = {
+  basamaklar: [{ esik: 1e12, ek: "T" }, { esik: 1e9, ek: "B" }, { esik: 1e6, ek: "M" }, { esik: 1e3, ek: "K" }],
+};
+
+/** "-" before a negative value, then T, B, M or K with two decimals; "—" when not a finite number. */
 export function kompaktTutar(v: unknown): string {
-  if (!sonlu(v)) return YOK;
-  if (v < 0) return `-${kompaktTutar(-v)}`;
-  if (v >= 1e12) return `${trSayi(v / 1e12, 2)}T`;
-  if (v >= 1e9) return `${trSayi(v / 1e9, 2)}B`;
-  if (v >= 1e6) return `${trSayi(v / 1e6, 2)}M`;
-  if (v >= 1e3) return `${trSayi(v / 1e3, 2)}K`;
-  return trSayi(v, 2);
+  return kompakt(v, KOMPAKT);
 }
 
 export function gunlukDegisim(v: unknown): string {

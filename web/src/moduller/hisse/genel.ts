@@ -1,7 +1,6 @@
 // Texts of the overview tab that are worth testing on their own.
-import { trSayi } from "../../ui/sayi";
+import { sonlu, trSayi } from "../../ui/sayi";
 
-const sonlu = (v: unknown): v is number => typeof v === "number" && Number.isFinite(v);
 
 /** "Quorvin 72/100 — güçlü, değerleme farkı +%18", or whichever part exists. */
 export function hukumBasligi(skor: unknown, etiket: unknown, upside: unknown): string | null {
