@@ -1,5 +1,5 @@
 // Tables and texts of the stock chart's toolbar, notes and readout.
-import { trSayi } from "../../ortak/trSayi";
+import { trSayi } from "../../ui/sayi";
 import { gerekliBar, BB_PERIYOT, BB_SAPMA, RSI_PERIYOT, MACD_HIZLI, MACD_YAVAS, MACD_SINYAL } from "./gostergeler";
 
 export const grafikPeriyotlari = [
