@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "kabuk/govde_deposu.hpp"
 #include "komut_yardimci.hpp"
 
 using namespace quorvin;
@@ -323,6 +324,50 @@ TEST(HttpEklentisi, FollowsRedirectsWithinTheScopeHopByHop) {
   EXPECT_FALSE(form.basliklar.contains("content-type"));
 }
 
+// The page asks for the answer only after the request has already failed: the rejection
+// carries the whole error text and the request is forgotten.
+TEST(HttpEklentisi, ARequestThatFailedBeforeSendIsRejectedWithItsTextAndForgotten) {
+  int kapali_port;
+  {
+    TestSunucusu gecici([](const GelenIstek&) { return std::string(); });
+    kapali_port = gecici.port;
+  }
+  std::string disari = "http://127.0.0.1:1/sizinti";  // not in the scope
+  TestSunucusu sunucu([&](const GelenIstek& g) {
+    if (g.yol == "/disari") return yonlendir(302, disari);
+    return yonlendir(302, "/dongu");
+  });
+  struct Durum {
+    std::string url;
+    Json secenek;
+    std::string metin_basi;
+  };
+  std::vector<Durum> durumlar = {
+      {"http://localhost:" + std::to_string(kapali_port) + "/", Json::object(), ""},
+      {sunucu.kok() + "/disari", Json::object(), "yonlendirme izin verilen kapsamin disina: " + disari},
+      {sunucu.kok() + "/dongu", {{"maxRedirections", 0}}, "cok fazla yonlendirme: "},
+  };
+  HttpOrtami h;
+  h.o->calistir([&](const Gonder& g) {
+    for (const auto& d : durumlar) {
+      Json i = istek(d.url);
+      i.update(d.secenek);
+      auto rid = g(komut("http.fetch", i))["deger"];
+      // Long enough for the failure to be recorded before the page asks.
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      auto y = g(komut("http.send", {{"rid", rid}}));
+      ASSERT_FALSE(y["ok"]) << d.url;
+      std::string metin = y["hata"].get<std::string>();
+      if (d.metin_basi.empty()) {
+        EXPECT_NE(metin.find("onnect"), std::string::npos) << metin;
+      } else {
+        EXPECT_EQ(metin.substr(0, d.metin_basi.size()), d.metin_basi);
+      }
+      EXPECT_EQ(g(komut("http.send", {{"rid", rid}})), test::red("http.send: gecersiz istek kimligi"));
+    }
+  });
+}
+
 TEST(HttpEklentisi, CancelRejectsTheWaitingCallAndForgetsTheRequest) {
   TestSunucusu* sunucu_ptr = nullptr;
   TestSunucusu sunucu([&](const GelenIstek&) {
@@ -393,3 +438,61 @@ TEST(HttpEklentisi, ABodyCutShortIsAnErrorNeverAShortSuccess) {
 }
 
 }  // namespace
+
+// The bridge's one-call form: the reply carries the whole answer, small UTF-8 text inline and
+// anything else as a one-time path of the own scheme.
+TEST(HttpEklentisi, AWholeAnswerComesInOneCallAsTextOrAsAOneTimePath) {
+  std::string buyuk(200 * 1024, 'x');
+  std::string ikili = std::string("{\"a\":\"\xff\"}");
+  TestSunucusu sunucu([&](const GelenIstek& g) {
+    if (g.yol == "/kucuk") return yanit(200, "OK", {"Content-Type: application/json"}, "\xEF\xBB\xBF{\"ad\":\"çş\"}");
+    if (g.yol == "/buyuk") return yanit(200, "OK", {}, buyuk);
+    if (g.yol == "/ikili") return yanit(200, "OK", {}, ikili);
+    if (g.yol == "/bos") return yanit(204, "No Content");
+    if (g.yol == "/yavas") {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      return yanit(200, "OK", {}, "gec");
+    }
+    return yanit(404, "Not Found", {}, "{\"error\":\"yok\"}");
+  });
+  HttpOrtami h;
+  h.o->calistir([&](const Gonder& g) {
+    auto tamami = [&](const std::string& yol, Json ek = Json::object()) {
+      Json i = istek(sunucu.kok() + yol);
+      i["whole"] = true;
+      for (auto& [k, v] : ek.items()) i[k] = v;
+      return g(komut("http.fetch", i));
+    };
+    auto y = tamami("/kucuk");
+    ASSERT_TRUE(y["ok"]) << y.dump();
+    EXPECT_EQ(y["deger"]["status"], 200);
+    EXPECT_EQ(y["deger"]["text"], "{\"ad\":\"çş\"}");  // without the byte-order mark, as the page decodes
+    EXPECT_FALSE(y["deger"].contains("bodyUrl"));
+
+    y = tamami("/yok");
+    EXPECT_EQ(y["deger"]["status"], 404);
+    EXPECT_EQ(y["deger"]["text"], "{\"error\":\"yok\"}");
+    EXPECT_EQ(tamami("/bos")["deger"]["text"], "");
+
+    for (const auto& [yol, beklenen] : {std::pair{"/buyuk", &buyuk}, std::pair{"/ikili", &ikili}}) {
+      y = tamami(yol);
+      ASSERT_TRUE(y["ok"]) << y.dump();
+      EXPECT_FALSE(y["deger"].contains("text"));
+      std::string adres = y["deger"]["bodyUrl"];
+      EXPECT_EQ(adres.rfind("/__govde/", 0), 0u);
+      EXPECT_EQ(adres.size(), std::string("/__govde/").size() + 32);
+      auto govde = kabuk::govde_al(adres);
+      ASSERT_TRUE(govde);
+      EXPECT_TRUE(*govde == *beklenen) << govde->size();
+      EXPECT_FALSE(kabuk::govde_al(adres)) << "given out twice";
+    }
+    EXPECT_FALSE(kabuk::govde_al("/__govde/00000000000000000000000000000000"));
+
+    y = tamami("/yavas", {{"timeout", 200}});
+    EXPECT_FALSE(y["ok"]);
+    y = g(komut("http.fetch", Json{{"url", "http://localhost:1/"}, {"whole", true}}));
+    EXPECT_FALSE(y["ok"]);
+    EXPECT_FALSE(y["hata"].get<std::string>().empty());
+    EXPECT_FALSE(g(komut("http.fetch", Json{{"url", sunucu.kok() + "/kucuk"}, {"whole", "evet"}}))["ok"]);
+  });
+}

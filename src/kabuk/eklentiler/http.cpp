@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "kabuk/govde_deposu.hpp"
 #include "kabuk/metin.hpp"
 #include "kabuk/eklentiler/arguman.hpp"
 #include "kabuk/eklentiler/eklentiler.hpp"
@@ -28,6 +29,10 @@ constexpr std::size_t kAcikIstekSiniri = 256;
 // this old: fewer, larger chunks without holding a slow stream back.
 constexpr std::size_t kHemenVer = 256u << 10;
 constexpr std::chrono::milliseconds kBirikmeSuresi{3};
+// A whole answer (`whole: true`) up to this size that is valid UTF-8 goes into the reply as
+// text; anything else is held for the page to read as bytes over the own scheme.
+constexpr std::size_t kSatirIciSinir = 64u << 10;
+constexpr std::size_t kTamamiSiniri = 256u << 20;
 
 using Baslik = std::pair<std::string, std::string>;
 
@@ -47,6 +52,19 @@ std::optional<std::string> base64_oku(const std::string& metin) {
     return std::nullopt;
   s.resize(n);
   return s;
+}
+
+bool utf8_gecerli(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    auto d = utf8_dizi(s, i);
+    if (!d.gecerli) return false;
+    i += d.uzunluk;
+  }
+  return true;
 }
 
 bool belirtec(std::string_view s) {
@@ -108,7 +126,11 @@ struct Istek {
   std::optional<std::string> govde;
   int kalan_yonlendirme = kVarsayilanYonlendirme;
   long baglanti_suresi_ms = 0;
+  long toplam_sure_ms = 0;  // the whole transfer of one hop
   std::string kullanici_araci;
+  // The whole answer is given to this call at once, instead of by send and read_body.
+  bool tamami = false;
+  bool cok_buyuk = false;
 
   CURL* e = nullptr;
   curl_slist* liste = nullptr;
@@ -125,7 +147,7 @@ struct Istek {
   bool aktarim_bitti = false;
   bool duraklatildi = false;
   std::optional<std::string> hata;
-  std::shared_ptr<Cagri> gonder_bekleyen, okuma_bekleyen;
+  std::shared_ptr<Cagri> gonder_bekleyen, okuma_bekleyen, tamami_bekleyen;
 };
 
 class Motor {
@@ -153,10 +175,10 @@ class Motor {
     std::lock_guard k(kilit_);
     auto it = istekler_.find(rid);
     if (it == istekler_.end()) return c->reddet("http.send: gecersiz istek kimligi");
-    auto& i = *it->second;
-    if (i.basliklar_tamam) return c->coz(yanit_json(i));
-    if (i.hata) return reddet_ve_birak(it->second, c, *i.hata);
-    i.gonder_bekleyen = c;
+    auto i = it->second;  // a copy: releasing the request erases the map's entry
+    if (i->basliklar_tamam) return c->coz(yanit_json(*i));
+    if (i->hata) return reddet_ve_birak(i, c, *i->hata);
+    i->gonder_bekleyen = c;
   }
 
   void oku(std::uint64_t govde_rid, const std::shared_ptr<Cagri>& c) {
@@ -182,6 +204,7 @@ class Motor {
       birak(i);
       if (i->gonder_bekleyen) std::exchange(i->gonder_bekleyen, nullptr)->reddet("Request canceled");
       if (i->okuma_bekleyen) std::exchange(i->okuma_bekleyen, nullptr)->reddet("Request canceled");
+      if (i->tamami_bekleyen) std::exchange(i->tamami_bekleyen, nullptr)->reddet("Request canceled");
       komutlar_.push_back([this, i] { aktarimi_kapat(*i); });
       if (coklu_) curl_multi_wakeup(coklu_);
     }
@@ -248,6 +271,14 @@ class Motor {
     auto* m = Motor::etkin_;
     std::lock_guard k(m->kilit_);
     if (i->yonlendiriliyor) return 0;  // the body of a redirect is not read
+    if (i->tamami) {  // nobody reads before the end: gather, within a bound
+      if (i->tampon.size() + boyut * adet > kTamamiSiniri) {
+        i->cok_buyuk = true;
+        return 0;
+      }
+      i->tampon.append(veri, boyut * adet);
+      return boyut * adet;
+    }
     if (i->tampon.size() >= kDuraklatmaSiniri) {
       i->duraklatildi = true;
       return CURL_WRITEFUNC_PAUSE;
@@ -286,9 +317,30 @@ class Motor {
     c->coz(Json{{"data", base64_yaz(parca)}, {"done", bitti}});
   }
 
-  void reddet_ve_birak(const std::shared_ptr<Istek>& i, const std::shared_ptr<Cagri>& c, const std::string& metin) {
+  // The whole answer to the call that asked for it: small UTF-8 text inline, anything else
+  // under a one-time path of the own scheme.
+  void tamamini_ver(const std::shared_ptr<Istek>& i) {
+    auto c = std::exchange(i->tamami_bekleyen, nullptr);
+    Json y = yanit_json(*i);
+    y.erase("rid");
+    std::string govde = std::move(i->tampon);
     birak(i);
-    c->reddet(metin);
+    if (govde.size() <= kSatirIciSinir) {
+      std::string_view metin = govde;
+      if (metin.starts_with("\xEF\xBB\xBF")) metin.remove_prefix(3);  // as the page's decoder does
+      if (utf8_gecerli(metin)) {
+        y["text"] = std::string(metin);
+        return c->coz(std::move(y));
+      }
+    }
+    y["bodyUrl"] = govde_birak(std::move(govde));
+    c->coz(std::move(y));
+  }
+
+  // Takes its own references: `i` or `metin` may live only in the entry that is released.
+  void reddet_ve_birak(std::shared_ptr<Istek> i, const std::shared_ptr<Cagri>& c, std::string metin) {
+    birak(i);
+    c->reddet(std::move(metin));
   }
 
   void birak(const std::shared_ptr<Istek>& i) {
@@ -371,6 +423,7 @@ class Motor {
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, govde_geldi);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, i.get());
     if (i->baglanti_suresi_ms > 0) curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, i->baglanti_suresi_ms);
+    if (i->toplam_sure_ms > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, i->toplam_sure_ms);
     if (!i->kullanici_araci.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, i->kullanici_araci.c_str());
 
     if (i->yontem == "HEAD") curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
@@ -402,9 +455,11 @@ class Motor {
     std::string metin = i->hata_tamponu[0] ? i->hata_tamponu : curl_easy_strerror(sonuc);
     aktarimi_kapat(*i);
     std::lock_guard k(kilit_);
+    if (i->cok_buyuk) return hata_ata(i, "yanit govdesi cok buyuk");
     if (sonuc != CURLE_OK) return hata_ata(i, metin);
     i->aktarim_bitti = true;
     if (!i->basliklar_tamam) return hata_ata(i, "yanit basliklari eksik");
+    if (i->tamami_bekleyen) return tamamini_ver(i);
     if (i->okuma_bekleyen) parca_ver(i, std::exchange(i->okuma_bekleyen, nullptr));
   }
 
@@ -453,6 +508,7 @@ class Motor {
     i->hata = metin;
     if (i->gonder_bekleyen) reddet_ve_birak(i, std::exchange(i->gonder_bekleyen, nullptr), metin);
     if (i->okuma_bekleyen) reddet_ve_birak(i, std::exchange(i->okuma_bekleyen, nullptr), metin);
+    if (i->tamami_bekleyen) reddet_ve_birak(i, std::exchange(i->tamami_bekleyen, nullptr), metin);
   }
 
   void aktarimi_kapat(Istek& i) {
@@ -553,11 +609,22 @@ class Eklenti_http final : public Eklenti {
     }
     if (auto n = sayi_arg(a, "maxRedirections")) i->kalan_yonlendirme = static_cast<int>(std::min<std::uint64_t>(*n, 20));
     if (auto n = sayi_arg(a, "connectTimeout")) i->baglanti_suresi_ms = static_cast<long>(std::min<std::uint64_t>(*n, 600000));
+    if (auto n = sayi_arg(a, "timeout")) i->toplam_sure_ms = static_cast<long>(std::min<std::uint64_t>(*n, 600000));
+    if (a.contains("whole") && !a["whole"].is_null()) {
+      if (!a["whole"].is_boolean()) return c->reddet("http.fetch: whole true ya da false olmali");
+      i->tamami = a["whole"].get<bool>();
+    }
     if (!std::any_of(i->basliklar.begin(), i->basliklar.end(), [](const Baslik& b) { return ascii_kucuk(b.first) == "user-agent"; }))
       i->kullanici_araci = kullanici_araci_;
-    auto rid = motor_->ekle(std::move(i));
-    if (!rid) return c->reddet(rid.hata_metni());
-    c->coz(*rid);
+    // A whole answer replies when the transfer ends; the call waits in the request until then.
+    bool tamami = i->tamami;
+    if (tamami) i->tamami_bekleyen = c;
+    auto rid = motor_->ekle(i);
+    if (!rid) {
+      i->tamami_bekleyen = nullptr;
+      return c->reddet(rid.hata_metni());
+    }
+    if (!tamami) c->coz(*rid);
   }
 
   std::unique_ptr<Motor> motor_;
