@@ -1,12 +1,37 @@
 #include "kabuk/kabuk.hpp"
 
 #include "kabuk/eklentiler/eklentiler.hpp"
+#include "kabuk/govde_deposu.hpp"
 
 #include <algorithm>
 #include <cstdio>
 #include <thread>
 
 namespace quorvin::kabuk {
+
+namespace {
+
+// Whether the JSON text nests arrays and objects deeper than `sinir`; one pass, no recursion.
+bool ic_ice_derinlik_asar(std::string_view metin, std::size_t sinir) {
+  std::size_t derinlik = 0;
+  bool dizgide = false, kacis = false;
+  for (char c : metin) {
+    if (dizgide) {
+      if (kacis) kacis = false;
+      else if (c == '\\') kacis = true;
+      else if (c == '"') dizgide = false;
+    } else if (c == '"') {
+      dizgide = true;
+    } else if (c == '[' || c == '{') {
+      if (++derinlik > sinir) return true;
+    } else if ((c == ']' || c == '}') && derinlik > 0) {
+      --derinlik;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 // ---- Cagri ----------------------------------------------------------------------------
 
@@ -69,16 +94,23 @@ class Kabuk::PencereBaglantisi final : public PencereDinleyici {
     if (p && kabuk_.p_.sayfa_yuklendi) kabuk_.p_.sayfa_yuklendi(kabuk_, *p, SayfaYukleme{tur, url});
   }
 
-  void ipc(const std::string& kaynak, bool ana_cerceve, const std::string& govde,
-           std::function<void(std::string)> yanit) override {
+  void ipc(const std::string& kaynak, const std::string& govde, std::function<void(std::string)> yanit) override {
     Pencere* p = pencere();
     if (!p) return yanit(Json{{"ok", false}, {"hata", "pencere yok"}}.dump());
-    kabuk_.ipc_isle(*p, kaynak, ana_cerceve, govde, std::move(yanit));
+    kabuk_.ipc_isle(*p, kaynak, govde, std::move(yanit));
   }
 
   bool gezinme_izni(const std::string& url) override { return kendi_sayfasi(url); }
 
-  Sonuc<VarlikYaniti> sema_istegi(const std::string& yol) override { return varlik_sun(kabuk_.baglam_.varliklar, yol); }
+  Sonuc<VarlikYaniti> sema_istegi(const std::string& yol) override {
+    // A service answer the HTTP plug-in holds for the page: bytes as they came, once.
+    if (yol.starts_with(kGovdeOneki)) {
+      auto govde = govde_al(yol);
+      if (!govde) return Sonuc<VarlikYaniti>::hata("yanit govdesi bulunamadi");
+      return VarlikYaniti{yol, "application/octet-stream", std::vector<std::uint8_t>(govde->begin(), govde->end()), false};
+    }
+    return varlik_sun(kabuk_.baglam_.varliklar, yol);
+  }
 
   static bool kendi_sayfasi(std::string_view url) {
     std::string onek = std::string(kKoken) + "/";
@@ -225,11 +257,18 @@ Sonuc<std::string> Kabuk::uygulama_dizini(DizinTuru tur) {
 Sonuc<std::string> Kabuk::yerel_veri_dizini() { return uygulama_dizini(DizinTuru::YerelVeri); }
 Sonuc<std::string> Kabuk::yapilandirma_dizini() { return uygulama_dizini(DizinTuru::Yapilandirma); }
 
-void Kabuk::ipc_isle(Pencere& p, const std::string& kaynak, bool ana_cerceve, const std::string& govde,
+void Kabuk::ipc_isle(Pencere& p, const std::string& kaynak, const std::string& govde,
                      std::function<void(std::string)> yanit) {
   auto reddet = [&](std::string metin) { yanit(Json{{"ok", false}, {"hata", std::move(metin)}}.dump()); };
-  // Only the application's own pages, in their main frame, reach the native side.
-  if (!ana_cerceve || !PencereBaglantisi::kendi_sayfasi(kaynak)) return reddet("bu sayfa komut cagiramaz");
+  // Only a view that shows the application's own pages reaches the native side. The view
+  // never leaves its origin and its policy forbids frames; the web view does not say which
+  // frame sent a message, so the boundary is the origin (see docs/ipc.md).
+  if (!PencereBaglantisi::kendi_sayfasi(kaynak)) return reddet("bu sayfa komut cagiramaz");
+  // Copying a deeply nested value recurses: such a message is refused before it is parsed.
+  if (govde.size() > kMesajBoyutSiniri)
+    return reddet("komut mesaji cok buyuk (en cok " + std::to_string(kMesajBoyutSiniri >> 20) + " MB)");
+  if (ic_ice_derinlik_asar(govde, kMesajDerinlikSiniri))
+    return reddet("komut mesaji cok derin ic ice (en cok " + std::to_string(kMesajDerinlikSiniri) + " duzey)");
 
   Json mesaj = Json::parse(govde, nullptr, false);
   if (mesaj.is_discarded() || !mesaj.is_object() || !mesaj.contains("komut") || !mesaj["komut"].is_string())

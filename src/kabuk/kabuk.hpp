@@ -200,9 +200,12 @@ class Kabuk final : public Uygulama {
   Platform& platform() override { return platform_; }
   TepsiKaydi& tepsiler() override { return *tepsiler_; }
 
+  // Largest message and deepest nesting of arrays and objects the script channel accepts.
+  static constexpr std::size_t kMesajBoyutSiniri = 16u << 20;
+  static constexpr std::size_t kMesajDerinlikSiniri = 64;
+
   // The script-to-native router, public for the tests of its rules.
-  void ipc_isle(Pencere& p, const std::string& kaynak, bool ana_cerceve, const std::string& govde,
-                std::function<void(std::string)> yanit);
+  void ipc_isle(Pencere& p, const std::string& kaynak, const std::string& govde, std::function<void(std::string)> yanit);
   // Registers a page listener of an event (the events plug-in).
   std::uint64_t dinleyici_ekle(const std::string& pencere, const std::string& olay, std::uint64_t geri_cagirim);
   void dinleyici_sil(std::uint64_t kimlik);

@@ -27,11 +27,14 @@ struct Kurulum {
   }
 
   // Sends one message from the page and returns the reply envelope.
-  Json gonder(const Json& mesaj, const std::string& kaynak = "quorvin://app/index.html", bool ana = true) {
+  Json gonder(const Json& mesaj, const std::string& kaynak = "quorvin://app/index.html") {
+    return gonder_metin(mesaj.dump(), kaynak);
+  }
+  Json gonder_metin(const std::string& govde, const std::string& kaynak = "quorvin://app/index.html") {
     Json sonuc;
     platform.senaryo = [&] {
       auto* p = platform.pencere("main");
-      p->ipc(mesaj.dump(), kaynak, ana);
+      p->ipc(govde, kaynak);
       platform.isle_kadar([&] { return !p->yanitlar.empty(); });
       sonuc = Json::parse(p->yanitlar.back());
       p->yanitlar.clear();
@@ -65,23 +68,48 @@ TEST(KomutKanali, ChecksThePermissionTableForPluginOperations) {
   EXPECT_TRUE(k3.gelen_komutlar.empty());  // plug-in operations never reach the command handler
 }
 
-TEST(KomutKanali, AnswersOnlyTheOwnPagesMainFrame) {
+TEST(KomutKanali, AnswersOnlyTheOwnPages) {
+  for (const char* kaynak :
+       {"https://kotu.example/index.html", "quorvin://appx/index.html", "quorvin://app.kotu/index.html", ""}) {
+    Kurulum k;
+    auto y = k.gonder({{"komut", "yankila"}}, kaynak);
+    EXPECT_FALSE(y["ok"]) << kaynak;
+    EXPECT_TRUE(k.gelen_komutlar.empty()) << kaynak;
+  }
+}
+
+// Copying a value nested this deep would overflow the stack; such a message, and one over
+// the size limit, is refused with a text before anything parses it.
+TEST(KomutKanali, RefusesDeeplyNestedAndOversizeMessagesWithAText) {
+  auto ic_ice = [](std::size_t n, const char* ac, const char* kapa) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += ac;
+    for (std::size_t i = 0; i < n; ++i) s += kapa;
+    return R"({"komut":"yankila","argumanlar":{"a":)" + s + "}}";
+  };
+  const std::string derin_metin = "komut mesaji cok derin ic ice (en cok 64 duzey)";
   struct Durum {
-    const char* kaynak;
-    bool ana;
-  } durumlar[] = {
-      {"https://kotu.example/index.html", true},
-      {"quorvin://appx/index.html", true},
-      {"quorvin://app.kotu/index.html", true},
-      {"quorvin://app/index.html", false},
-      {"", true},
+    std::string govde, hata;
+  };
+  std::vector<Durum> durumlar = {
+      {ic_ice(100000, "[", "]"), derin_metin},
+      {ic_ice(100000, "{\"a\":", "}"), derin_metin},
+      {ic_ice(50000, "[{\"x\":", "}]"), derin_metin},
+      {R"({"komut":"yankila","argumanlar":{"a":")" + std::string(kabuk::Kabuk::kMesajBoyutSiniri, 'x') + "\"}}",
+       "komut mesaji cok buyuk (en cok 16 MB)"},
   };
   for (const auto& d : durumlar) {
     Kurulum k;
-    auto y = k.gonder({{"komut", "yankila"}}, d.kaynak, d.ana);
-    EXPECT_FALSE(y["ok"]) << d.kaynak;
-    EXPECT_TRUE(k.gelen_komutlar.empty()) << d.kaynak;
+    EXPECT_EQ(k.gonder_metin(d.govde), (Json{{"ok", false}, {"hata", d.hata}})) << d.govde.substr(0, 60);
+    EXPECT_TRUE(k.gelen_komutlar.empty());
   }
+  // Brackets inside strings are text, and a message at the limit still passes.
+  Kurulum k;
+  std::string sinirda = R"({"komut":"yankila","argumanlar":{"m":"[[{\"[{","a":)" + std::string(62, '[') +
+                        std::string(62, ']') + "}}";
+  Json y = k.gonder_metin(sinirda);
+  EXPECT_EQ(y["ok"], true) << y.dump().substr(0, 200);
+  EXPECT_EQ(y["deger"]["m"], "[[{\"[{");
 }
 
 TEST(KomutKanali, RejectsMalformedMessages) {

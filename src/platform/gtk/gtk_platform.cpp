@@ -28,6 +28,24 @@ gboolean ana_is_calistir(gpointer veri) {
 
 void ana_is_sil(gpointer veri) { delete static_cast<AnaIs*>(veri); }
 
+#ifdef QUORVIN_YEREL_AKIS_HOSTU
+// Only in a build whose stream origin is this machine (the sample service's stand-in): trust the
+// certificate the stand-in made for its run, named by QUORVIN_AKIS_SERTIFIKASI, for that host.
+void yerel_akis_sertifikasi(WebKitWebContext* baglam) {
+  const char* yol = g_getenv("QUORVIN_AKIS_SERTIFIKASI");
+  if (!yol || !*yol) return;
+  GError* hata = nullptr;
+  GTlsCertificate* sertifika = g_tls_certificate_new_from_file(yol, &hata);
+  if (!sertifika) {
+    std::fprintf(stderr, "[akis] yerel akis sertifikasi okunamadi: %s\n", hata ? hata->message : yol);
+    if (hata) g_error_free(hata);
+    return;
+  }
+  webkit_web_context_allow_tls_certificate_for_host(baglam, sertifika, QUORVIN_YEREL_AKIS_HOSTU);
+  g_object_unref(sertifika);
+}
+#endif
+
 }  // namespace
 
 // ---- window ----------------------------------------------------------------------------
@@ -237,7 +255,7 @@ class GtkPencere final : public kabuk::PlatformPencere {
     JSCContext* baglam = jsc_value_get_context(mesaj);
     g_object_ref(baglam);
     webkit_script_message_reply_ref(yanit);
-    p->dinleyici_.ipc(uri ? uri : "", true, govde, [yanit, baglam](std::string cevap) {
+    p->dinleyici_.ipc(uri ? uri : "", govde, [yanit, baglam](std::string cevap) {
       JSCValue* deger = jsc_value_new_string(baglam, cevap.c_str());
       webkit_script_message_reply_return_value(yanit, deger);
       g_object_unref(deger);
@@ -307,6 +325,9 @@ WebKitWebContext* GtkPlatform::web_baglami(const kabuk::WebAyari& web) {
   webkit_security_manager_register_uri_scheme_as_secure(guvenlik, web.sema.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(guvenlik, web.sema.c_str());
   web_bildirim_izni(web_baglami_, web.koken);
+#ifdef QUORVIN_YEREL_AKIS_HOSTU
+  yerel_akis_sertifikasi(web_baglami_);
+#endif
   auto* politika = new std::string(web.guvenlik_politikasi);
   webkit_web_context_register_uri_scheme(
       web_baglami_, web.sema.c_str(),

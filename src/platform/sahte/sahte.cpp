@@ -53,8 +53,8 @@ bool SahtePencere::kapat() {
   return veto;
 }
 
-void SahtePencere::ipc(const std::string& govde, const std::string& kaynak, bool ana_cerceve) {
-  dinleyici.ipc(kaynak, ana_cerceve, govde, [this](std::string y) { yanitlar.push_back(std::move(y)); });
+void SahtePencere::ipc(const std::string& govde, const std::string& kaynak) {
+  dinleyici.ipc(kaynak, govde, [this](std::string y) { yanitlar.push_back(std::move(y)); });
 }
 
 Hata SahtePlatform::uygulama_kimligi_ata(const std::string& kimlik) {

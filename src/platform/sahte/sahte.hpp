@@ -44,7 +44,7 @@ class SahtePencere final : public kabuk::PlatformPencere {
   void olay(kabuk::PencereOlayTuru tur) { dinleyici.pencere_olayi(tur); }
   void yukleme(kabuk::YuklemeTuru tur, const std::string& url) { dinleyici.sayfa_yuklemesi(tur, url); }
   // Sends a script message; the reply lands in `yanitlar` once the loop delivers it.
-  void ipc(const std::string& govde, const std::string& kaynak = "quorvin://app/index.html", bool ana_cerceve = true);
+  void ipc(const std::string& govde, const std::string& kaynak = "quorvin://app/index.html");
 
   kabuk::PencereAyari ayar;
   kabuk::WebAyari web;
