@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -131,7 +133,7 @@ TEST(DepoEklentisi, AChangeWaitingForItsSaveIsWrittenAtExit) {
 TEST(DepoEklentisi, RefusesPathsOutsideTheDataFolderAndUnknownHandles) {
   DepoOrtami d;
   d.o->calistir([&](const Gonder& g) {
-    for (const char* yol : {"../disari.json", "/etc/passwd", "a/../../b.json", "", "a\\b.json", "klasor/"}) {
+    for (const char* yol : {"../disari.json", "/etc/passwd", "a/../../b.json", "", "a\\b.json", "klasor/", ".json"}) {
       auto y = g(komut("store.load", {{"path", yol}}));
       EXPECT_FALSE(y["ok"]) << yol;
     }
@@ -140,6 +142,50 @@ TEST(DepoEklentisi, RefusesPathsOutsideTheDataFolderAndUnknownHandles) {
     EXPECT_FALSE(g(komut("store.get", {{"rid", "1"}, {"key", "a"}}))["ok"]);
   });
   EXPECT_FALSE(fs::exists(fs::path(d.klasor.yol) / "disari.json"));
+}
+
+// Other files of the data folder (the notification icon, the web view's own data) are never
+// read or set aside by a page's load.
+TEST(DepoEklentisi, RefusesFilesOfTheDataFolderThatAreNotStoreFiles) {
+  DepoOrtami d;
+  std::string klasor = fs::path(d.dosya).parent_path().string();
+  fs::create_directories(klasor + "/WebKitCache");
+  const std::vector<std::pair<std::string, std::string>> dosyalar = {
+      {"bildirim-ikonu.png", "\x89PNG\r\n"}, {"WebKitCache/Version 16", "ikili"}, {".window-state.json", "{bozuk"}};
+  for (const auto& [ad, icerik] : dosyalar) std::ofstream(klasor + "/" + ad, std::ios::binary) << icerik;
+  d.o->calistir([&](const Gonder& g) {
+    for (const auto& [ad, _] : dosyalar) {
+      auto y = g(komut("store.load", {{"path", ad}}));
+      EXPECT_EQ(y, test::red("store.load: gecersiz depo yolu: " + ad));
+    }
+  });
+  for (const auto& [ad, icerik] : dosyalar) EXPECT_EQ(*kabuk::dosya_oku(klasor + "/" + ad), icerik) << ad;
+  std::size_t adet = 0;
+  for ([[maybe_unused]] const auto& g : fs::recursive_directory_iterator(klasor)) ++adet;
+  EXPECT_EQ(adet, dosyalar.size() + 1);  // nothing set aside beside them
+}
+
+// A write killed between its temporary file and the rename leaves that file; the next start
+// removes it, but not the file of a writer that still runs.
+TEST(DepoEklentisi, TheNextStartRemovesTemporaryFilesOfKilledWrites) {
+  pid_t olu = ::fork();
+  if (olu == 0) ::_exit(0);
+  ::waitpid(olu, nullptr, 0);
+  DepoOrtami d;
+  std::string klasor = fs::path(d.dosya).parent_path().string();
+  fs::create_directories(klasor + "/alt");
+  std::string olu_ek = ".yaziliyor-" + std::to_string(olu);
+  std::string canli = d.dosya + ".yaziliyor-" + std::to_string(::getppid());
+  for (const auto& y : {d.dosya + olu_ek, klasor + "/alt/ic.json" + olu_ek, canli})
+    std::ofstream(y) << "{\"yarim\":";
+  { std::ofstream(d.dosya) << R"({"a":1})"; }
+  d.o->calistir([&](const Gonder& g) {
+    EXPECT_EQ(g(komut("store.get", {{"rid", yukle(g)["deger"]}, {"key", "a"}})), basari({1, true}));
+  });
+  EXPECT_FALSE(fs::exists(d.dosya + olu_ek));
+  EXPECT_FALSE(fs::exists(klasor + "/alt/ic.json" + olu_ek));
+  EXPECT_TRUE(fs::exists(canli));
+  EXPECT_EQ(d.dosyadaki(), Json({{"a", 1}}));
 }
 
 }  // namespace

@@ -18,14 +18,17 @@ namespace fs = std::filesystem;
 
 constexpr std::chrono::milliseconds kVarsayilanGecikme{100};
 
-// A store path from the page stays inside the data folder: relative, no "..".
+// A store path from the page stays inside the data folder: relative, no "..". It names a
+// store file of its own (".json", nothing hidden), never another file of the data folder,
+// which a failed read would otherwise set aside.
 bool yol_gecerli(const std::string& yol) {
   if (yol.empty() || yol.front() == '/' || yol.find('\\') != std::string::npos || yol.find('\0') != std::string::npos)
     return false;
   for (const auto& parca : fs::path(yol)) {
-    if (parca == ".." || parca == ".") return false;
+    if (parca.string().starts_with(".")) return false;
   }
-  return fs::path(yol).has_filename();
+  fs::path p(yol);
+  return p.has_filename() && p.extension() == ".json" && p.stem() != "";
 }
 
 struct Depo {
@@ -177,6 +180,11 @@ class Eklenti_depo final : public Eklenti {
     if (degisti) degisiklik(u, d);
     c->coz(std::move(sonuc));
     return true;
+  }
+
+  // A write that was killed half-way left its temporary file behind.
+  void hazir(Uygulama& u) override {
+    if (auto klasor = u.yerel_veri_dizini()) yarim_yazimlari_sil(*klasor, true);
   }
 
   // Writes whatever is still waiting for its delayed save.

@@ -18,6 +18,7 @@ class PencereDurumu final : public Eklenti {
     if (!dizin) return;
     dizin_ = *dizin;
     yol_ = dizin_ + "/" + ayar_.dosya_adi;
+    yarim_yazimlari_sil(dizin_, false);
     auto metin = dosya_oku(yol_);
     if (metin) {
       Json j = Json::parse(*metin, nullptr, false);
