@@ -61,19 +61,19 @@ describe("simulation", () => {
     sayfa = await ac("/simulasyon");
     const g = grid("Monte Carlo senaryoları");
     await g.locator(".vt-satir").first().waitFor();
-    expect(await metin(".panel-alt")).toBe("Monte Carlo · TL bazlı");
-    expect(await g.locator(".vt-satir").count()).toBe(8);
-    expect(await sayfa.getByText("Yol dağılımı ve strateji filtreleri için bir senaryo satırı seçin.").count()).toBe(1);
+    await sure(() => metin(".panel-alt")).toBe("Monte Carlo · TL bazlı");
+    await sure(() => g.locator(".vt-satir").count()).toBe(8);
+    await sure(() => sayfa.getByText("Yol dağılımı ve strateji filtreleri için bir senaryo satırı seçin.").count()).toBe(1);
     // the scenario without lira figures falls back to gold and says so
-    expect(await g.locator(".sm-baz-notu").count()).toBe(1);
+    await sure(() => g.locator(".sm-baz-notu").count()).toBe(1);
 
     await g.locator(".vt-satir", { hasText: "Kalite + Değer" }).click();
     const fan = sayfa.getByRole("img", { name: "Monte Carlo yüzdelik dağılım yolları" });
     await fan.waitFor();
-    expect(await fan.locator("path.grf-bant").count()).toBe(2);
-    expect(await sayfa.locator(".sm-efsane").textContent()).toContain("5–95. yüzdelik");
-    expect(await sayfa.locator(".sm-ytablo tbody tr").count()).toBe(5);
-    expect(await metin(".sm-meta")).toMatch(/^28 çeyrek \(7,0 yıl\) · \d+ işlem · portföyde 10 hisse$/);
+    await sure(() => fan.locator("path.grf-bant").count()).toBe(2);
+    await sure(() => sayfa.locator(".sm-efsane").textContent()).toContain("5–95. yüzdelik");
+    await sure(() => sayfa.locator(".sm-ytablo tbody tr").count()).toBe(5);
+    await sure(() => metin(".sm-meta")).toMatch(/^28 çeyrek \(7,0 yıl\) · \d+ işlem · portföyde 10 hisse$/);
     await goruntu("simulasyon-mc");
 
     const kutu = sayfa.getByRole("textbox", { name: "Yatırım tutarı" });
@@ -81,11 +81,11 @@ describe("simulation", () => {
     await kutu.fill("25.000");
     await kutu.press("Enter");
     await sure(() => metin(".sm-ayrinti .istatistik-alt")).toBe("₺25.000 başlangıç");
-    expect(await metin(".sm-ayrinti .istatistik-deger")).not.toBe(once);
+    await sure(() => metin(".sm-ayrinti .istatistik-deger")).not.toBe(once);
     await kutu.blur();
-    expect(await kutu.inputValue()).toBe("25000");
+    await sure(() => kutu.inputValue()).toBe("25000");
     // Enter did not reload the page: the selection is still there
-    expect(await sayfa.locator(".sm-ayrinti").count()).toBe(1);
+    await sure(() => sayfa.locator(".sm-ayrinti").count()).toBe(1);
 
     // a scenario without paths
     await g.locator(".vt-satir", { hasText: "Banka Dışı" }).click();
@@ -98,24 +98,24 @@ describe("simulation", () => {
     await sayfa.getByRole("tab", { name: "Stratejiler" }).click();
     const g = grid("Önerilen stratejiler");
     await g.locator(".vt-satir").first().waitFor();
-    expect(await metin(".panel-alt")).toBe("Backtest · optimize stratejiler · BIST");
-    expect(await g.locator(".vt-satir").count()).toBe(10);
+    await sure(() => metin(".panel-alt")).toBe("Backtest · optimize stratejiler · BIST");
+    await sure(() => g.locator(".vt-satir").count()).toBe(10);
     await g.locator(".vt-satir").first().click();
     const kart = sayfa.locator(".sm-ayrinti");
     await kart.waitFor();
-    expect(await kart.locator(".sm-kunye tr").count()).toBe(7);
+    await sure(() => kart.locator(".sm-kunye tr").count()).toBe(7);
     await sure(() => kart.locator(".rozet").count()).toBeGreaterThan(0);
     await goruntu("simulasyon-strateji");
 
     // sort by Sharpe ascending, then the raw list keeps the direction on its own key
     await g.getByRole("button", { name: "SHARPE" }).click();
     await g.getByRole("button", { name: /SHARPE/ }).click();
-    expect(await g.getByRole("button", { name: /SHARPE/ }).textContent()).toBe("SHARPE▴");
+    await sure(() => g.getByRole("button", { name: /SHARPE/ }).textContent()).toBe("SHARPE▴");
     await sayfa.getByRole("combobox", { name: "Strateji kaynağı" }).selectOption("tumu");
     const ham = grid("Tüm backtest stratejileri");
     await ham.locator(".vt-satir").first().waitFor();
-    expect(await ham.getByRole("button", { name: /CAGR/ }).textContent()).toBe("CAGR▴");
-    expect(await metin(".panel-alt")).toBe("Backtest · ham tarama · BIST");
+    await sure(() => ham.getByRole("button", { name: /CAGR/ }).textContent()).toBe("CAGR▴");
+    await sure(() => metin(".panel-alt")).toBe("Backtest · ham tarama · BIST");
     // a strategy without CAGR stays last
     const sonCagr = await ham.locator(".vt-satir").last().locator(".vt-hucre").nth(3).textContent();
     expect(sonCagr).not.toBe("—");
@@ -123,9 +123,9 @@ describe("simulation", () => {
     await sayfa.getByRole("tab", { name: "Faktör İsabeti" }).click();
     const f = grid("Faktör isabet oranları");
     await f.locator(".vt-satir").first().waitFor();
-    expect(await metin(".panel-alt")).toBe("Faktör isabet raporu · BIST");
-    expect(await f.locator(".vt-satir").count()).toBe(12);
-    expect(await f.locator(".vt-satir", { hasText: "Düşük F/K" }).count()).toBe(1);
+    await sure(() => metin(".panel-alt")).toBe("Faktör isabet raporu · BIST");
+    await sure(() => f.locator(".vt-satir").count()).toBe(12);
+    await sure(() => f.locator(".vt-satir", { hasText: "Düşük F/K" }).count()).toBe(1);
     await goruntu("simulasyon-isabet");
 
     await sayfa.getByRole("combobox", { name: "Piyasa" }).selectOption("us");
@@ -141,7 +141,7 @@ describe("simulation", () => {
       ],
     });
     await sure(() => sayfa.getByText("Simülasyon senaryoları alınamadı.").count()).toBe(1);
-    expect(await sayfa.getByText("Bir sorun oluştu").count()).toBe(1);
+    await sure(() => sayfa.getByText("Bir sorun oluştu").count()).toBe(1);
     await sayfa.getByRole("tab", { name: "Stratejiler" }).click();
     await sure(() => sayfa.getByText("BIST için yayınlanmış strateji backtest'i bulunamadı.").count()).toBe(1);
     await sayfa.getByRole("tab", { name: "Faktör İsabeti" }).click();
@@ -153,7 +153,7 @@ describe("simulation", () => {
     sayfa = await ac("/simulasyon");
     await sayfa.locator('.sm-gorunum [aria-busy="true"]').waitFor();
     await grid("Monte Carlo senaryoları").locator(".vt-satir").first().waitFor({ timeout: 20_000 });
-    expect(await sayfa.locator('.sm-gorunum [aria-busy="true"]').count()).toBe(0);
+    await sure(() => sayfa.locator('.sm-gorunum [aria-busy="true"]').count()).toBe(0);
   });
 
   test("rows with the same key are all shown and a click on the second selects the first", async () => {
@@ -178,22 +178,22 @@ describe("simulation", () => {
     });
     const g = grid("Monte Carlo senaryoları");
     await g.locator(".vt-satir").nth(1).waitFor();
-    expect(await g.locator(".vt-satir .sm-ad").allTextContents()).toEqual(["İlk kurgu", "İkinci kurgu"]);
+    await sure(() => g.locator(".vt-satir .sm-ad").allTextContents()).toEqual(["İlk kurgu", "İkinci kurgu"]);
     await g.locator(".vt-satir").nth(1).click();
-    expect(await g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("1");
-    expect(await metin(".sm-ayrinti-ad")).toBe("İlk kurgu");
+    await sure(() => g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("1");
+    await sure(() => metin(".sm-ayrinti-ad")).toBe("İlk kurgu");
     // "p" alone is no path; one path draws one line and no band
     const fan = sayfa.getByRole("img", { name: "Monte Carlo yüzdelik dağılım yolları" });
     await fan.waitFor();
-    expect(await sayfa.locator(".sm-ytablo tbody tr").count()).toBe(1);
-    expect(await fan.locator("path.grf-bant").count()).toBe(0);
-    expect(await metin(".sm-meta")).toBe("12 işlem");
+    await sure(() => sayfa.locator(".sm-ytablo tbody tr").count()).toBe(1);
+    await sure(() => fan.locator("path.grf-bant").count()).toBe(0);
+    await sure(() => metin(".sm-meta")).toBe("12 işlem");
 
     await sayfa.getByRole("tab", { name: "Stratejiler" }).click();
     const s = grid("Önerilen stratejiler");
     await s.locator(".vt-satir").nth(1).click();
-    expect(await s.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("1");
-    expect(await s.locator(".vt-satir").count()).toBe(2);
+    await sure(() => s.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("1");
+    await sure(() => s.locator(".vt-satir").count()).toBe(2);
   });
 
   test("small window and split panel: the fan stays legible", async () => {
@@ -221,21 +221,21 @@ describe("research bench", () => {
     sayfa = await ac("/arastirma");
     const g = grid("Aday strateji tablosu");
     await g.locator(".vt-satir").first().waitFor();
-    expect(await metin(".panel-alt")).toBe("Quorvin Research · 15 aday");
+    await sure(() => metin(".panel-alt")).toBe("Quorvin Research · 15 aday");
     // the forward tile reads a number once its answer is in
     await sure(() => sayfa.locator(".ar-serit .istatistik").nth(5).locator(".istatistik-deger").textContent()).toBe("4");
-    expect(await sayfa.getByText("Aday seçilmedi").count()).toBe(1);
+    await sure(() => sayfa.getByText("Aday seçilmedi").count()).toBe(1);
 
     // keyboard: ArrowUp without a selection takes the last row
     const kutu = sayfa.getByLabel("Aday strateji tablosu — ok tuşlarıyla gezin");
     await kutu.focus();
     await sayfa.keyboard.press("ArrowUp");
-    expect(await g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("15");
+    await sure(() => g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("15");
     await sayfa.keyboard.press("ArrowDown");
-    expect(await g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("15");
+    await sure(() => g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("15");
     await g.locator(".vt-satir").first().click();
     await sayfa.keyboard.press("ArrowDown");
-    expect(await g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("2");
+    await sure(() => g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("2");
     const ad = await sayfa.locator(".ar-aday-ad").textContent();
     expect(ad).toBe(await g.locator(".vt-satir-sec .ar-ad").evaluate((e) => e.firstChild?.textContent));
     await sayfa.getByRole("img", { name: "Aday stratejinin özkaynak eğrisi" }).waitFor();
@@ -245,21 +245,21 @@ describe("research bench", () => {
     await g.getByRole("button", { name: "STRATEJİ" }).click();
     const adlar = await g.locator(".vt-satir .ar-ad").evaluateAll((l) => l.map((e) => e.firstChild?.textContent ?? ""));
     expect(adlar).toEqual([...adlar].sort((a, b) => a.localeCompare(b, "tr")));
-    expect(await sayfa.locator(".ar-aday-ad").textContent()).toBe(ad);
+    await sure(() => sayfa.locator(".ar-aday-ad").textContent()).toBe(ad);
 
     // a gate filter
     await sayfa.getByRole("button", { name: "Yalnız skor" }).click();
-    expect(await metin(".panel-alt")).toBe("Quorvin Research · 5 aday");
+    await sure(() => metin(".panel-alt")).toBe("Quorvin Research · 5 aday");
 
     await sayfa.getByRole("tab", { name: /^İzleme/ }).click();
     await sayfa.getByText("KAYIT ANINDAN İTİBAREN").waitFor();
-    expect(await sayfa.locator(".ar-kart").count()).toBe(5);
-    expect(await sayfa.getByText("BİRİKİYOR").count()).toBe(1);
+    await sure(() => sayfa.locator(".ar-kart").count()).toBe(5);
+    await sure(() => sayfa.getByText("BİRİKİYOR").count()).toBe(1);
     await goruntu("arastirma-izleme");
     // an arrow key in the table brings the rail back to the candidate
     await kutu.focus();
     await sayfa.keyboard.press("ArrowUp");
-    expect(await sayfa.getByRole("tab", { name: "Aday" }).getAttribute("aria-selected")).toBe("true");
+    await sure(() => sayfa.getByRole("tab", { name: "Aday" }).getAttribute("aria-selected")).toBe("true");
 
     await sayfa.getByRole("tab", { name: /^Sinyal/ }).click();
     await sayfa.getByText("BUGÜNÜN ALIM SİNYALLERİ").waitFor();
@@ -277,7 +277,7 @@ describe("research bench", () => {
     await sayfa.locator(".ar-aday-ad").waitFor();
     await sayfa.getByRole("tab", { name: "ABD" }).click();
     await sure(() => sayfa.getByText("Aday seçilmedi").count()).toBe(1);
-    expect(await sayfa.locator(".tazelik").first().textContent()).toBe("ABD · 15 dk gecikmeli");
+    await sure(() => sayfa.locator(".tazelik").first().textContent()).toBe("ABD · 15 dk gecikmeli");
   });
 
   test("each query fails on its own; a failed forward answer is no zero", async () => {
@@ -291,10 +291,10 @@ describe("research bench", () => {
     await g.locator(".vt-satir").first().waitFor();
     await sayfa.getByRole("tab", { name: /^İzleme/ }).click();
     await sure(() => sayfa.getByText("İzleme serileri alınamadı.").count()).toBe(1);
-    expect(await sayfa.locator(".ar-serit .istatistik").nth(5).locator(".istatistik-deger").textContent()).toBe("—");
+    await sure(() => sayfa.locator(".ar-serit .istatistik").nth(5).locator(".istatistik-deger").textContent()).toBe("—");
     await sayfa.getByRole("tab", { name: /^Sinyal/ }).click();
     await sure(() => sayfa.getByText("Canlı sinyal yok").count()).toBe(1);
-    expect(await sayfa.getByText("Koşu bekleniyor.").count()).toBe(1);
+    await sure(() => sayfa.getByText("Koşu bekleniyor.").count()).toBe(1);
   });
 
   test("discovery error and empty states", async () => {
@@ -302,7 +302,7 @@ describe("research bench", () => {
     await sure(() => sayfa.getByText("Strateji keşfi alınamadı.").count()).toBe(1);
     await sayfa.getByRole("tab", { name: "ABD" }).click();
     await sure(() => sayfa.getByText("ABD için henüz keşif koşusu tamamlanmadı.").count()).toBe(1);
-    expect(await sayfa.getByText("Aday listesi yok").count()).toBe(1);
+    await sure(() => sayfa.getByText("Aday listesi yok").count()).toBe(1);
   });
 });
 
@@ -311,17 +311,17 @@ describe("radar", () => {
     sayfa = await ac("/radar");
     const g = grid("Radar sinyal listesi");
     await g.locator(".vt-satir").first().waitFor();
-    expect(await metin(".panel-alt")).toBe("18 sinyal · 13F + içeriden alım + katalizör");
-    expect(await metin(".rd-fonlar-bas")).toBe("İZLENEN FON · 8");
+    await sure(() => metin(".panel-alt")).toBe("18 sinyal · 13F + içeriden alım + katalizör");
+    await sure(() => metin(".rd-fonlar-bas")).toBe("İZLENEN FON · 8");
     // the signal without a score comes last and shows a dash
-    expect(await g.locator(".vt-satir").last().locator(".vt-hucre").nth(2).textContent()).toBe("—");
+    await sure(() => g.locator(".vt-satir").last().locator(".vt-hucre").nth(2).textContent()).toBe("—");
 
     const kutu = sayfa.getByLabel("Radar sinyal listesi — ok tuşlarıyla gezin, Enter ile hisse detayı");
     await kutu.focus();
     await sayfa.keyboard.press("Enter");
-    expect(await sayfa.evaluate(() => location.hash)).toBe("#/radar");
+    await sure(() => sayfa.evaluate(() => location.hash)).toBe("#/radar");
     await sayfa.keyboard.press("ArrowUp");
-    expect(await g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("18");
+    await sure(() => g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("18");
     await g.locator(".vt-satir").first().click();
     const ayrinti = sayfa.locator(".rd-ayrinti");
     await ayrinti.waitFor();
@@ -337,16 +337,16 @@ describe("radar", () => {
     await sayfa.getByRole("tab", { name: "Kağıt Takip" }).click();
     await sayfa.getByRole("img", { name: "Kağıt portföy kümülatif getirisi ve endeks karşılaştırması" }).waitFor();
     // the cached radar answer still counts for the subtitle
-    expect(await metin(".panel-alt")).toBe("18 sinyal · 13F + içeriden alım + katalizör");
-    expect(await sayfa.locator(".rd-islem").count()).toBe(12);
-    expect(await sayfa.locator(".rd-blok-bas", { hasText: "SON İŞLEMLER" }).locator(".mono").textContent()).toBe("30");
-    expect(await grid("Kağıt portföy açık pozisyonları").locator(".vt-satir").count()).toBe(7);
-    expect(await sayfa.getByText("TRACK RECORD OLUŞUYOR").count()).toBe(0);
+    await sure(() => metin(".panel-alt")).toBe("18 sinyal · 13F + içeriden alım + katalizör");
+    await sure(() => sayfa.locator(".rd-islem").count()).toBe(12);
+    await sure(() => sayfa.locator(".rd-blok-bas", { hasText: "SON İŞLEMLER" }).locator(".mono").textContent()).toBe("30");
+    await sure(() => grid("Kağıt portföy açık pozisyonları").locator(".vt-satir").count()).toBe(7);
+    await sure(() => sayfa.getByText("TRACK RECORD OLUŞUYOR").count()).toBe(0);
     await goruntu("radar-kagit");
     // the selection is dropped when the tab is left
     await sayfa.getByRole("tab", { name: "Sinyaller" }).click();
     await grid("Radar sinyal listesi").locator(".vt-satir").first().waitFor();
-    expect(await sayfa.locator(".rd-ayrinti").count()).toBe(0);
+    await sure(() => sayfa.locator(".rd-ayrinti").count()).toBe(0);
   });
 
   test("error, empty and no-answer states", async () => {
@@ -357,7 +357,7 @@ describe("radar", () => {
       ],
     });
     await sure(() => sayfa.getByText("Sinyal yok").count()).toBe(1);
-    expect(await metin(".panel-alt")).toBe("Akıllı Para Radarı · 13F + içeriden alım + katalizör");
+    await sure(() => metin(".panel-alt")).toBe("Akıllı Para Radarı · 13F + içeriden alım + katalizör");
     await sayfa.getByRole("tab", { name: "Kağıt Takip" }).click();
     await sure(() => sayfa.getByText("Kağıt takip verisi yok").count()).toBe(1);
     await sayfa.context().close();
@@ -419,38 +419,38 @@ describe("Islamic screening", () => {
   test("no symbol with quick picks; a pick screens eight standards; keyboard selection and breakdown", async () => {
     sayfa = await ac("/islami");
     await sayfa.getByText("Sembol seçin").waitFor();
-    expect(await metin(".panel-alt")).toBe("8 katılım standardı");
-    expect(await sayfa.getByText("BIST borsasında bir sembol arayın; 8 katılım standardının hükmü burada listelenir.").count()).toBe(1);
+    await sure(() => metin(".panel-alt")).toBe("8 katılım standardı");
+    await sure(() => sayfa.getByText("BIST borsasında bir sembol arayın; 8 katılım standardının hükmü burada listelenir.").count()).toBe(1);
     const pick = sayfa.locator(".isl-hizli-dugme").first();
     await pick.waitFor();
-    expect(await sayfa.locator(".isl-hizli-dugme").count()).toBe(8);
+    await sure(() => sayfa.locator(".isl-hizli-dugme").count()).toBe(8);
     await goruntu("islami-bos");
     const sembol = await pick.textContent();
     await pick.click();
 
     const g = grid("Katılım standartları tablosu");
     await g.locator(".vt-satir").first().waitFor();
-    expect(await metin(".panel-alt")).toBe(`${sembol} · BIST · 8 standart`);
-    expect(await g.locator(".vt-satir").count()).toBe(8);
-    expect(await g.locator(".vt-satir").first().locator(".vt-hucre").nth(4).textContent()).toMatch(/^\d\/4$/);
+    await sure(() => metin(".panel-alt")).toBe(`${sembol} · BIST · 8 standart`);
+    await sure(() => g.locator(".vt-satir").count()).toBe(8);
+    await sure(() => g.locator(".vt-satir").first().locator(".vt-hucre").nth(4).textContent()).toMatch(/^\d\/4$/);
 
     const kutu = sayfa.getByLabel("Katılım standartları — ok tuşlarıyla gezin, Escape kapatır");
     await kutu.focus();
     await sayfa.keyboard.press("ArrowUp");
-    expect(await g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("8");
+    await sure(() => g.locator(".vt-satir-sec").getAttribute("aria-rowindex")).toBe("8");
     await sayfa.getByRole("region", { name: "SC Malaysia standardı kırılımı" }).waitFor();
-    expect(await sayfa.getByText("Standart notu").count()).toBe(1);
+    await sure(() => sayfa.getByText("Standart notu").count()).toBe(1);
     await goruntu("islami");
     await sayfa.keyboard.press("Escape");
-    expect(await sayfa.locator(".isl-kirilim").count()).toBe(0);
+    await sure(() => sayfa.locator(".isl-kirilim").count()).toBe(0);
     await g.locator(".vt-satir").first().click();
     await sayfa.getByRole("region", { name: "AAOIFI standardı kırılımı" }).waitFor();
-    expect(await sayfa.locator(".isl-kriter").count()).toBe(4);
+    await sure(() => sayfa.locator(".isl-kriter").count()).toBe(4);
 
     // another tab empties the screen back to its picks
     await sayfa.getByRole("tab", { name: "ABD" }).click();
     await sure(() => sayfa.getByText("ABD borsasında bir sembol arayın; 8 katılım standardının hükmü burada listelenir.").count()).toBe(1);
-    expect(await metin(".panel-alt")).toBe("8 katılım standardı");
+    await sure(() => metin(".panel-alt")).toBe("8 katılım standardı");
   });
 
   test("search: a result on another exchange, Enter with typed text, the verdict outside the table", async () => {
@@ -460,8 +460,8 @@ describe("Islamic screening", () => {
     await kutu.fill("sise");
     await kutu.press("Enter");
     await grid("Katılım standartları tablosu").locator(".vt-satir").first().waitFor();
-    expect(await metin(".isl-sembol")).toBe("SISE");
-    expect(await metin(".panel-alt")).toBe("SISE · BIST · 8 standart");
+    await sure(() => metin(".isl-sembol")).toBe("SISE");
+    await sure(() => metin(".panel-alt")).toBe("SISE · BIST · 8 standart");
 
     // a result on an exchange of a tab makes it active
     await kutu.fill("AAPL");
@@ -469,14 +469,14 @@ describe("Islamic screening", () => {
     await sonuc.waitFor();
     await sonuc.click();
     await sure(() => metin(".panel-alt")).toBe("AAPL · ABD · 8 standart");
-    expect(await sayfa.getByRole("tab", { name: "ABD" }).getAttribute("aria-selected")).toBe("true");
+    await sure(() => sayfa.getByRole("tab", { name: "ABD" }).getAttribute("aria-selected")).toBe("true");
     // one US standard lacks data: the strip says so
     await sure(() => sayfa.locator(".isl-eksik").count()).toBe(1);
 
     await kutu.fill("zzzzqq");
     await sure(() => sayfa.locator(".isl-ara-bilgi").textContent()).toBe("Sonuç yok");
     await kutu.press("Escape");
-    expect(await kutu.inputValue()).toBe("");
+    await sure(() => kutu.inputValue()).toBe("");
 
     await sayfa.getByRole("tab", { name: "BIST" }).click();
     await kutu.fill("KONTR");
