@@ -78,36 +78,45 @@ describe("kurulum", () => {
 });
 
 describe("yerelBridge.httpFetch", () => {
-  it("sends method, header pairs and a base64 body; returns status, lower-cased headers and text", async () => {
+  it("sends method, header pairs, a base64 body and the time-out in one call; returns status, lower-cased headers and text", async () => {
     const k = sahteKanal({
-      "http.fetch": () => 7,
-      "http.send": () => ({ status: 404, statusText: "Not Found", url: "", headers: [["Content-Type", "application/json"]], rid: 8 }),
-      "http.read_body": (() => {
-        const parcalar = [{ data: b64('{"error":"yok ş'), done: false }, { data: b64('"}'), done: true }];
-        return () => parcalar.shift();
-      })(),
+      "http.fetch": () => ({ status: 404, statusText: "Not Found", url: "", headers: [["Content-Type", "application/json"]], text: '{"error":"yok ş"}' }),
     });
     const { yerelBridge } = await taze();
     const y = await yerelBridge().httpFetch("https://x/api/a", {
       method: "POST",
       headers: { Accept: "application/json" },
       body: '{"ad":"ç"}',
+      timeoutMs: 9000,
     });
     expect(y).toEqual({ ok: false, status: 404, headers: { "content-type": "application/json" }, bodyText: '{"error":"yok ş"}' });
+    expect(komutlar(k)).toEqual(["http.fetch"]);
     expect(k.cagrilar[0].args).toEqual({
       method: "POST",
       url: "https://x/api/a",
       headers: [["Accept", "application/json"]],
       body: b64('{"ad":"ç"}'),
+      timeout: 9000,
+      whole: true,
     });
   });
 
+  it("reads a body the shell holds from its one-time path as bytes", async () => {
+    sahteKanal({ "http.fetch": () => ({ status: 200, headers: [], bodyUrl: "/__govde/abc" }) });
+    const okunan: string[] = [];
+    vi.stubGlobal("fetch", vi.fn(async (adres: string) => {
+      okunan.push(adres);
+      return new Response(new TextEncoder().encode('{"a":"büyük"}'));
+    }));
+    const { yerelBridge } = await taze();
+    const y = await yerelBridge().httpFetch("https://x/");
+    expect(y).toMatchObject({ ok: true, status: 200, bodyText: '{"a":"büyük"}' });
+    expect(okunan).toEqual(["/__govde/abc"]);
+    vi.unstubAllGlobals();
+  });
+
   it("gives an empty text for an answer without a body and sends no body for an empty one", async () => {
-    const k = sahteKanal({
-      "http.fetch": () => 1,
-      "http.send": () => ({ status: 204, headers: [], rid: 2 }),
-      "http.read_body": () => ({ data: "", done: true }),
-    });
+    const k = sahteKanal({ "http.fetch": () => ({ status: 204, headers: [], text: "" }) });
     const { yerelBridge } = await taze();
     const y = await yerelBridge().httpFetch("https://x/", { body: "" });
     expect(y).toMatchObject({ ok: true, status: 204, bodyText: "" });
@@ -115,59 +124,24 @@ describe("yerelBridge.httpFetch", () => {
     expect(k.cagrilar[0].args.method).toBe("GET");
   });
 
-  it.each([
-    ["while the request is sent", "http.send", "http.cancel"],
-    ["while the body is read", "http.read_body", "http.cancel_body"],
-  ])("fails with AbortError on a time-out %s and cancels", async (_ad, asilan, iptal) => {
+  it("fails with AbortError on a time-out", async () => {
     vi.useFakeTimers();
-    const isleyiciler: Record<string, Isleyici> = {
-      "http.fetch": () => 1,
-      "http.send": () => ({ status: 200, headers: [], rid: 2 }),
-      "http.read_body": () => ({ data: b64("x"), done: false }),
-    };
-    isleyiciler[asilan] = () => new Promise(() => {});
-    const k = sahteKanal(isleyiciler);
+    sahteKanal({ "http.fetch": () => new Promise(() => {}) });
     const { yerelBridge } = await taze();
     const p = yerelBridge().httpFetch("https://x/", { timeoutMs: 500 });
     const sonuc = expect(p).rejects.toMatchObject({ name: "AbortError" });
     await vi.advanceTimersByTimeAsync(500);
     await sonuc;
-    expect(komutlar(k)).toContain(iptal);
-  });
-
-  it("cancels a request whose id arrives after the time-out", async () => {
-    vi.useFakeTimers();
-    let idVer!: (n: number) => void;
-    const k = sahteKanal({ "http.fetch": () => new Promise((r) => (idVer = r)) });
-    const { yerelBridge } = await taze();
-    const p = yerelBridge().httpFetch("https://x/", { timeoutMs: 100 });
-    const sonuc = expect(p).rejects.toMatchObject({ name: "AbortError" });
-    await vi.advanceTimersByTimeAsync(100);
-    await sonuc;
-    idVer(5);
-    await vi.advanceTimersByTimeAsync(0);
-    expect(k.cagrilar.find((c) => c.komut === "http.cancel")?.args).toEqual({ rid: 5 });
   });
 
   it.each([
     ["an error object", () => Promise.reject(new Error("baglanti koptu")), "baglanti koptu"],
     ["a text", () => Promise.reject("izin yok"), "izin yok"],
     ["an empty text", () => Promise.reject(""), "HTTP köprüsü yanıt vermedi"],
-  ])("carries the message of %s from the send stage", async (_ad, hata, mesaj) => {
-    sahteKanal({ "http.fetch": () => 1, "http.send": hata });
+  ])("carries the message of %s", async (_ad, hata, mesaj) => {
+    sahteKanal({ "http.fetch": hata });
     const { yerelBridge } = await taze();
     await expect(yerelBridge().httpFetch("https://x/")).rejects.toThrow(new Error(mesaj));
-  });
-
-  it("passes a body-read failure on unchanged", async () => {
-    const ozgun = { kod: 42 };
-    sahteKanal({
-      "http.fetch": () => 1,
-      "http.send": () => ({ status: 200, headers: [], rid: 2 }),
-      "http.read_body": () => Promise.reject(ozgun),
-    });
-    const { yerelBridge } = await taze();
-    await expect(yerelBridge().httpFetch("https://x/")).rejects.toBe(ozgun);
   });
 });
 

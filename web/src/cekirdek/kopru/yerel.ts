@@ -55,88 +55,61 @@ function base64Yaz(metin: string): string {
   return btoa(ikili);
 }
 
-function base64Oku(veri: string): Uint8Array {
-  const ikili = atob(veri);
-  const bayt = new Uint8Array(ikili.length);
-  for (let i = 0; i < ikili.length; i++) bayt[i] = ikili.charCodeAt(i);
-  return bayt;
-}
-
 function kopruHatasi(e: unknown): Error {
   const mesaj = e instanceof Error ? e.message : e == null ? "" : String(e);
   return new Error(mesaj || "HTTP köprüsü yanıt vermedi");
 }
 
-interface GonderYaniti {
+// The shell's one-call answer: small UTF-8 text comes inline, anything else is read as bytes
+// from a one-time path of the own scheme (no base64, no chunked channel calls).
+interface TamYanit {
   status: number;
-  headers: [string, string][];
-  rid: number;
+  headers?: [string, string][];
+  text?: string;
+  bodyUrl?: string;
+}
+
+async function govdeOku(adres: string): Promise<string> {
+  const y = await fetch(adres);
+  if (!y.ok) throw new Error("HTTP köprüsü yanıt gövdesini veremedi");
+  return y.text();
 }
 
 async function httpFetch(url: string, secenekler: HttpIstegi = {}): Promise<HttpYaniti> {
   const { method = "GET", headers = {}, body, timeoutMs = VARSAYILAN_ZAMAN_ASIMI } = secenekler;
-  let istekId: number | undefined;
-  let govdeId: number | undefined;
-  let doldu = false;
   let iptalEt!: (e: Error) => void;
   const iptal = new Promise<never>((_, red) => (iptalEt = red));
   iptal.catch(() => {});
+  // The shell ends the transfer at the same time-out; its late answer is dropped.
+  let doldu = false;
   const zamanlayici = setTimeout(() => {
     doldu = true;
-    if (istekId !== undefined) void invoke("http.cancel", { rid: istekId }).catch(() => {});
-    if (govdeId !== undefined) void invoke("http.cancel_body", { rid: govdeId }).catch(() => {});
     iptalEt(iptalHatasi());
   }, timeoutMs);
   const yarisla = <T>(p: Promise<T>) => Promise.race([p, iptal]);
   try {
-    let cevap: GonderYaniti;
+    let cevap: TamYanit;
     try {
-      const istek = invoke<number>("http.fetch", {
-        method,
-        url,
-        headers: Object.entries(headers),
-        body: body ? base64Yaz(body) : null,
-      });
-      // An id that arrives after the time-out is cancelled at once.
-      void istek.then((rid) => {
-        istekId = rid;
-        if (doldu) void invoke("http.cancel", { rid }).catch(() => {});
-      }, () => {});
-      const rid = await yarisla(istek);
-      const gonder = invoke<GonderYaniti>("http.send", { rid });
-      void gonder.then((c) => {
-        govdeId = c?.rid;
-        if (doldu && govdeId !== undefined) void invoke("http.cancel_body", { rid: govdeId }).catch(() => {});
-      }, () => {});
-      cevap = await yarisla(gonder);
+      cevap = await yarisla(
+        invoke<TamYanit>("http.fetch", {
+          method,
+          url,
+          headers: Object.entries(headers),
+          body: body ? base64Yaz(body) : null,
+          timeout: timeoutMs,
+          whole: true,
+        }),
+      );
     } catch (e) {
       if (doldu) throw iptalHatasi();
       throw kopruHatasi(e);
     }
-    govdeId = cevap.rid;
     const basliklar: Record<string, string> = {};
     for (const [ad, deger] of cevap.headers ?? []) basliklar[ad.toLowerCase()] = deger;
-    const parcalar: Uint8Array[] = [];
-    for (;;) {
-      let parca: { data: string; done: boolean };
-      try {
-        parca = await yarisla(invoke<{ data: string; done: boolean }>("http.read_body", { rid: govdeId }));
-      } catch (e) {
-        if (doldu) throw iptalHatasi();
-        throw e;
-      }
-      if (parca.data) parcalar.push(base64Oku(parca.data));
-      if (parca.done) break;
-    }
-    const toplam = parcalar.reduce((n, p) => n + p.length, 0);
-    const hepsi = new Uint8Array(toplam);
-    let yer = 0;
-    for (const p of parcalar) {
-      hepsi.set(p, yer);
-      yer += p.length;
-    }
+    const bodyText =
+      typeof cevap.text === "string" ? cevap.text : typeof cevap.bodyUrl === "string" ? await yarisla(govdeOku(cevap.bodyUrl)) : "";
     const status = cevap.status;
-    return { ok: status >= 200 && status <= 299, status, headers: basliklar, bodyText: new TextDecoder().decode(hepsi) };
+    return { ok: status >= 200 && status <= 299, status, headers: basliklar, bodyText };
   } finally {
     clearTimeout(zamanlayici);
   }
