@@ -369,6 +369,26 @@ describe("radar", () => {
   });
 });
 
+describe("bad answers", () => {
+  test("answers with NaN fields still list their rows; a body that does not parse shows the error state", async () => {
+    await servisAyarla({ nan_degerler: true });
+    sayfa = await ac("/simulasyon");
+    await grid("Monte Carlo senaryoları").locator(".vt-satir").first().waitFor();
+    await sayfa.evaluate(() => { location.hash = "#/arastirma"; });
+    await grid("Aday strateji tablosu").locator(".vt-satir").first().waitFor();
+    await sayfa.evaluate(() => { location.hash = "#/radar"; });
+    await grid("Radar sinyal listesi").locator(".vt-satir").first().waitFor();
+    await sayfa.evaluate(() => { location.hash = "#/islami"; });
+    await sayfa.locator(".isl-hizli-dugme").first().click();
+    await grid("Katılım standartları tablosu").locator(".vt-satir").first().waitFor();
+
+    await servisAyarla({ nan_degerler: false, bozuk_govde: true, yol_filtresi: "/api/radar" });
+    await sayfa.evaluate(() => { location.hash = "#/radar"; });
+    await sayfa.getByRole("tab", { name: "Kağıt Takip" }).click();
+    await sure(() => sayfa.getByText("Kağıt takip verisi alınamadı.").count()).toBe(1);
+  });
+});
+
 describe("smallest window and split panel", () => {
   /** Screenshots of each tab of a screen in the given panel; every chart drawn is at least 150 px wide. */
   async function sekmeler(kok: string, ad: string, adimlar: { sekme?: string; hazir: string; tikla?: string }[]) {
