@@ -8,7 +8,7 @@ PAKETLER=(
   libcurl4-openssl-dev libbrotli-dev brotli libpng-dev libsodium-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus dbus-x11 dbus-daemon at-spi2-core gnome-keyring libsecret-tools
-  python3-dbus python3-gi gir1.2-glib-2.0 python3-xlib x11-utils xdotool
+  python3-dbus python3-gi gir1.2-glib-2.0 python3-xlib python3-selenium x11-utils xdotool
   chromium minisign curl imagemagick
   clang libclang-rt-14-dev
 )

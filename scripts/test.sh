@@ -24,6 +24,7 @@ adim() {
     gecen=$((gecen + 1))
   else
     kalan=$((kalan + 1)); kalanlar+=("$ad|$gunluk")
+    return 1
   fi
 }
 
@@ -34,6 +35,20 @@ adim "Web birim testleri" bash -c "cd '$KOK/web' && npx vitest run"
 adim "Tarayici testleri" env QUORVIN_AKIS_PORT=19440 QUORVIN_STREAM_URL=wss://127.0.0.1:19440 \
   bash -c "cd '$KOK/web' && npm run --silent build:tarayici >/dev/null && npx vitest run --config vitest.e2e.config.ts"
 adim "Gercek pencere testleri" ctest --test-dir "$DERLEME" -L gui --output-on-failure ${CI:+--repeat until-pass:2}
+# The native units and the sign-in with the service down, again on a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer (its own folder; only what these need).
+SANITIZER="$DERLEME/sanitizer"
+sanitizer_derle() {
+  cmake -S "$KOK" -B "$SANITIZER" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIN_SANITIZER=ON \
+    -DQUORVIN_ARAYUZ_DERLE=ON >/dev/null && cmake --build "$SANITIZER" --target birim_testleri quorvin
+}
+if adim "Sanitizer derlemesi" sanitizer_derle; then
+  adim "C++ birim testleri (ASan+UBSan)" env UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$SANITIZER" -L birim --output-on-failure -j"$(nproc)"
+  # The test points the program's reports at files of its own and fails on any.
+  adim "Servissiz giris (ASan+UBSan)" ctest --test-dir "$SANITIZER" -L gui -R '^gui_test_giris_servissiz$' \
+    --output-on-failure ${CI:+--repeat until-pass:2}
+fi
 if [ -f "$KOK/fuzz/calistir.sh" ]; then
   adim "Fuzz (kisa)" env SURE="${QUORVIN_FUZZ_SURE:-15}" sh "$KOK/fuzz/calistir.sh"
 fi
