@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one command inside a private desktop session: Xvfb, a private D-Bus session bus,
-# an unlocked gnome-keyring (the Secret Service) and a stand-in tray host.
+# an unlocked gnome-keyring (the Secret Service) and a stand-in tray host (tepsi_izleyici.py).
 # Usage: oturum.sh <command...>
 set -euo pipefail
 if [ -z "${QUORVIN_OTURUM_ICINDE:-}" ]; then
@@ -16,11 +16,11 @@ if command -v gnome-keyring-daemon >/dev/null; then
   eval "$(printf '\n' | HOME="$ANAHTARLIK" XDG_DATA_HOME="$ANAHTARLIK" gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
   export GNOME_KEYRING_CONTROL
 fi
-TEPSI_PROBU="$(cd "$(dirname "$0")/../../.." && pwd)/shared/tools/tray-probe"
-if [ -f "$TEPSI_PROBU/watcher.py" ]; then
-  hazir=$(mktemp)
-  /usr/bin/python3 "$TEPSI_PROBU/watcher.py" --quiet --ready-file "$hazir" 2>/dev/null &
-  for _ in $(seq 50); do [ -s "$hazir" ] && break; sleep 0.05; done
-  rm -f "$hazir"
-fi
+hazir=$(mktemp)
+/usr/bin/python3 "$(dirname "$0")/tepsi_izleyici.py" --hazir "$hazir" &
+IZLEYICI=$!
+trap 'kill $IZLEYICI 2>/dev/null; rm -rf "$ANAHTARLIK"' EXIT
+for _ in $(seq 200); do [ -s "$hazir" ] && break; sleep 0.05; done
+[ -s "$hazir" ] || { echo "tepsi izleyicisi baslamadi" >&2; exit 1; }
+rm -f "$hazir"
 "$@"

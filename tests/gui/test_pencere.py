@@ -85,9 +85,10 @@ class Pencere(unittest.TestCase):
         w = p.pencere()
         p.bekle(lambda: p.gorunur_mu(w))
         time.sleep(1.0)  # the first price fetch is now waiting on the service
-        prob = os.path.abspath(os.path.join(os.path.dirname(__file__), "../../../shared/tools/tray-probe/read_tray.py"))
+        prob = os.path.join(os.path.dirname(os.path.abspath(__file__)), "tepsi_okuyucu.py")
         bas = time.monotonic()
-        tik = subprocess.run(["/usr/bin/python3", prob, "--click", "Çıkış", "--wait", "15", "--settle", "0.2"],
+        tik = subprocess.run(["/usr/bin/python3", prob, "--id", "quorvin-tepsi", "--click", "Çıkış", "--wait", "15",
+                              "--settle", "0.2"],
                              capture_output=True, text=True, timeout=60)
         self.assertEqual(tik.returncode, 0, tik.stderr)
         self.assertEqual(p.bitis(10), 0)

@@ -1,4 +1,6 @@
 """The web interface inside the real program, driven through WebDriver."""
+import http.server
+import threading
 import time
 import unittest
 
@@ -67,6 +69,44 @@ class UctanUca(unittest.TestCase):
         self.assertIn("script-src-elem", sonuc["ihlaller"])
         self.assertIn("frame-src", sonuc["ihlaller"])
         self.assertTrue(sonuc["isci"] == "engellendi" or "worker-src" in sonuc["ihlaller"], sonuc)
+
+    def test_a_script_made_child_frame_never_loads_foreign_content(self):
+        istekler = []
+
+        class Isleyici(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                istekler.append(self.path)
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html")
+                self.end_headers()
+                self.wfile.write(b"<p>yabanci</p>")
+
+            def log_message(self, *a):
+                pass
+
+        sunucu = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Isleyici)
+        threading.Thread(target=sunucu.serve_forever, daemon=True).start()
+        self.addCleanup(sunucu.server_close)
+        self.addCleanup(sunucu.shutdown)
+        adres = "http://127.0.0.1:%d" % sunucu.server_address[1]
+        konumlar = self.oturum.async_betik("""
+          var bitti = arguments[arguments.length - 1], adres = arguments[0];
+          var dogrudan = document.createElement('iframe');
+          dogrudan.src = adres + '/dogrudan';
+          document.body.appendChild(dogrudan);
+          var bos = document.createElement('iframe');
+          document.body.appendChild(bos);
+          try { bos.contentWindow.location.href = adres + '/gezinme'; } catch (e) {}
+          setTimeout(function () {
+            bitti([dogrudan, bos].map(function (f) {
+              try { return f.contentWindow.location.href; } catch (e) { return 'yabanci'; }
+            }));
+          }, 2000);
+        """, adres)
+        self.assertEqual(istekler, [])
+        self.assertNotIn("yabanci", konumlar)
+        for k in konumlar:
+            self.assertFalse(k.startswith(adres), konumlar)
 
     def test_the_window_never_leaves_its_own_origin(self):
         self.oturum.betik("window.location.href = 'https://disarisi.example/'; return true;")

@@ -17,11 +17,10 @@ from program import PROGRAM  # noqa: E402
 from bildirim import BildirimServisi  # noqa: E402,F401
 
 KOK = os.path.dirname(os.path.abspath(__file__))
-DEPO = os.path.abspath(os.path.join(KOK, "../../.."))
 TEST_PROGRAMI = os.path.join(os.path.dirname(PROGRAM), "quorvin_guncelleme_testi")
 IMZACI = os.path.join(os.path.dirname(PROGRAM), "quorvin_imzaci")
 GIZLI_ANAHTAR = os.path.join(os.path.dirname(PROGRAM), "tepsi-anahtar", "gizli.anahtar")
-PROB = os.path.abspath(os.path.join(DEPO, "..", "shared", "tools", "tray-probe", "read_tray.py"))
+PROB = os.path.join(os.path.dirname(KOK), "tepsi_okuyucu.py")
 SERVIS_PORTU = 8797  # the service origin the test build is made with
 
 
@@ -80,8 +79,8 @@ class Servis(OrnekServis):
 
 
 def tepsi_oku(bekle=15):
-    c = subprocess.run(["/usr/bin/python3", PROB, "--id", "quorvin-tepsi", "--source", "watcher", "--compact",
-                        "--wait", str(bekle)], capture_output=True, text=True, timeout=bekle + 15)
+    c = subprocess.run(["/usr/bin/python3", PROB, "--id", "quorvin-tepsi", "--wait", str(bekle)],
+                       capture_output=True, text=True, timeout=bekle + 15)
     if c.returncode != 0:
         raise AssertionError("tepsi okunamadi (%d): %s" % (c.returncode, c.stderr))
     return json.loads(c.stdout)
@@ -107,8 +106,8 @@ def girdi(tepsi, onek):
 
 def tikla(tepsi, onek):
     g = girdi(tepsi, onek)
-    c = subprocess.run(["/usr/bin/python3", PROB, "--id", "quorvin-tepsi", "--source", "watcher", "--compact",
-                        "--click-id", str(g["id"]), "--settle", "0.3"], capture_output=True, text=True, timeout=30)
+    c = subprocess.run(["/usr/bin/python3", PROB, "--id", "quorvin-tepsi", "--click-id", str(g["id"]), "--settle", "0.3"],
+                       capture_output=True, text=True, timeout=30)
     if c.returncode != 0:
         raise AssertionError("tiklanamadi (%d): %s" % (c.returncode, c.stderr))
     return json.loads(c.stdout)

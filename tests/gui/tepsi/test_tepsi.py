@@ -8,8 +8,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ortak import (BildirimServisi, Servis, girdi, imzala, program_bitir, program_kopyala, tepsi_bekle,  # noqa: E402
-                   tepsi_oku, tikla)
+from ortak import (PROB, BildirimServisi, Servis, girdi, imzala, program_bitir, program_kopyala,  # noqa: E402
+                   tepsi_bekle, tepsi_oku, tikla)
 from program import Profil, Program  # noqa: E402
 from webdriver import Oturum  # noqa: E402
 
@@ -76,9 +76,12 @@ class Tepsi(unittest.TestCase):
         self.assertEqual((int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")), (32, 32))
         self.assertEqual(p.stderr(), "")
 
-        sonuc = tikla(t, "Çıkış")
+        tikla(t, "Çıkış")
         self.assertEqual(p.bitis(), 0)
-        self.assertTrue(sonuc["gone"])
+        # The item leaves the host with the process.
+        c = subprocess.run(["/usr/bin/python3", PROB, "--id", "quorvin-tepsi", "--wait", "0"], capture_output=True,
+                           text=True, timeout=30)
+        self.assertEqual(c.returncode, 2, c.stdout)
 
     def test_without_the_service_the_tray_says_so(self):
         p = self.baslat()
