@@ -66,10 +66,13 @@ export class Akis {
       }
     };
     const baglanti = { soket, zamanlayici: null, gonder };
+    // a steady pace: each round is due one interval after the previous one was due
+    let vade = Date.now() + 50;
     const sirada = () => {
       if (soket.destroyed) return;
       gonder();
-      baglanti.zamanlayici = setTimeout(sirada, this.ayarlar.deger.akis_aralik_ms);
+      vade = Math.max(vade + this.ayarlar.deger.akis_aralik_ms, Date.now());
+      baglanti.zamanlayici = setTimeout(sirada, vade - Date.now());
     };
     baglanti.zamanlayici = setTimeout(sirada, 50);
     this.baglantilar.add(baglanti);
