@@ -296,7 +296,7 @@ class Komutlar(unittest.TestCase):
 
     def test_a_reload_installs_exactly_one_exit_listener(self):
         o = self.ac()
-        o.komut("POST", "/refresh", {})
+        o.surucu.refresh()
         hazir(o)
         o.bekle("return window.__quorvinCikisKisayolu === true")
         # Each installed listener reads the modifier state of a key press once; this one
