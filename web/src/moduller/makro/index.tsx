@@ -209,6 +209,7 @@ export default function MakroEkrani() {
           sekmeler={makroPazarlari}
           aktif={pazar}
           onDegis={(p) => {
+            if (p === pazar) return;
             setPazar(p);
             setSecim(null);
           }}
