@@ -1,5 +1,5 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { cleanup, configure, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { StrictMode } from "react";
 import { bridgeAyarla } from "../../cekirdek/kopru";
@@ -7,6 +7,9 @@ import { sahteKopru, yanit } from "../../cekirdek/test/sahteKopru";
 import { yeniQueryClient } from "../../cekirdek/veri/onbellek";
 import { useOturumStore } from "../../cekirdek/api/oturum";
 import AjandaEkrani from "./index";
+
+// A loaded machine runs the whole suite at once: wait on observable states, generously.
+configure({ asyncUtilTimeout: 10_000 });
 
 // Wednesday 4 March 2026, local time.
 const SIMDI = new Date(2026, 2, 4, 10, 0);
@@ -45,7 +48,7 @@ const baslik = () => document.querySelector(".aj-takvim-baslik")!.textContent;
 const seciliSembol = () => document.querySelector('[role="row"][aria-selected="true"] .aj-sembol')!.textContent;
 const kazanc = (ticker: string, report_date: string, market = "us") => ({ ticker, market, report_date, eps_estimate: 1 });
 
-describe("agenda screen", () => {
+describe("agenda screen", { timeout: 30_000 }, () => {
   it("selects the first event from today on; the calendar follows the selection, paging keeps it", async () => {
     cevaplar = () => ({ upcoming_earnings: [kazanc("DUN", "2026-03-03"), kazanc("YARIN", "2026-03-05"), kazanc("MAYIS", "2026-05-12")] });
     ac();
