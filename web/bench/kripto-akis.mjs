@@ -4,7 +4,8 @@
 //  - script time per second of wall clock (Chrome's own ScriptDuration, the page's main thread);
 //  - renders per second: React commits that reached the grid (one DOM mutation batch each);
 //  - messages per second that the page received.
-// Run: node bench/kripto-akis.mjs   (builds into dist-bench-akis; QUORVIN_BENCH_SURE=seconds, default 10)
+// Run: node bench/kripto-akis.mjs   (builds into dist-bench-akis; QUORVIN_BENCH_SURE=seconds, default 10;
+// QUORVIN_BENCH_ARALIK=ms between rounds, default 100)
 import { execFileSync } from "node:child_process";
 import { rmSync } from "node:fs";
 import path from "node:path";
@@ -17,10 +18,12 @@ const SERVIS_PORT = Number(process.env.QUORVIN_BENCH_SERVIS_PORT ?? 18899);
 const AKIS_PORT = Number(process.env.QUORVIN_BENCH_AKIS_PORT ?? 19499);
 const ARAYUZ_PORT = Number(process.env.QUORVIN_BENCH_PORT ?? 14199);
 const SURE = Number(process.env.QUORVIN_BENCH_SURE ?? 10);
+// the stand-in's interval per round of all pairs (100 ms: ten updates a second)
+const ARALIK = Number(process.env.QUORVIN_BENCH_ARALIK ?? 100);
 const DIZIN = "dist-bench-akis";
 
 async function main() {
-  const servis = sunucuKur({ akis_aralik_ms: 100 });
+  const servis = sunucuKur({ akis_aralik_ms: ARALIK });
   await servis.dinle(SERVIS_PORT);
   await servis.akisDinle(AKIS_PORT);
   const adres = `http://127.0.0.1:${SERVIS_PORT}`;
