@@ -9,7 +9,7 @@ PAKETLER=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus dbus-x11 dbus-daemon at-spi2-core gnome-keyring libsecret-tools
   python3-dbus python3-gi gir1.2-glib-2.0 python3-xlib python3-selenium x11-utils xdotool
-  chromium minisign curl imagemagick
+  chromium minisign curl imagemagick openssl
   clang libclang-rt-14-dev
 )
 eksik=()
