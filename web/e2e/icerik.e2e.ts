@@ -242,3 +242,144 @@ describe("newsletters", () => {
     expect(await sayfa.getByText("Bağlantı kurulamadı ya da servis geçici olarak yanıt vermiyor.").count()).toBe(1);
   });
 });
+
+/** A day key in the page's zone, `n` days from today. */
+function gun(n: number): string {
+  const bugun = new Intl.DateTimeFormat("en-CA", { timeZone: "Europe/Istanbul" }).format(new Date());
+  const d = new Date(bugun + "T12:00:00Z");
+  d.setUTCDate(d.getUTCDate() + n);
+  return d.toISOString().slice(0, 10);
+}
+
+describe("agenda", () => {
+  test("loaded: buckets, stats, keyboard, calendar and detail follow each other; filters narrow the list", async () => {
+    sayfa = await ac("#/ajanda");
+    const liste = sayfa.getByRole("grid", { name: "Ajanda kayıtları" });
+    await liste.getByRole("row").first().waitFor();
+    const adet = Number(await liste.getAttribute("aria-rowcount"));
+    expect(adet).toBeGreaterThan(20);
+    expect(await sayfa.locator(".aj-ozet .istatistik-etiket").allTextContents()).toEqual(["Görünen olay", "Bugün", "Bu hafta", "Bilanço", "Temettü"]);
+    expect(await metin(".aj-hukum-metin")).toMatch(/^Önümüzdeki 60 günde \d+ takvim kaydı var: \d+ bilanço, \d+ temettü, \d+ halka arz, \d+ bölünme\./);
+    expect(await metin(".aj-hukum-sag")).toMatch(/^Yatırım tavsiyesi değildir\.AJANDA · \d+ KAYIT · SON GÜNCELLEME \d\d:\d\d:\d\d$/);
+    expect(await sayfa.getByRole("button", { name: "YENİLE" }).count()).toBe(1);
+    // the first selection is the first event dated today or later
+    const secili = liste.locator('[aria-selected="true"]');
+    const seciliGun = async () => (await secili.getAttribute("title"))!.split(" · ")[2];
+    expect(await seciliGun() >= gun(0)).toBe(true);
+    const detay = sayfa.locator(".aj-detay");
+    expect(await detay.locator(".aj-detay-sembol").textContent()).toBe((await secili.locator(".aj-sembol").textContent())!.toUpperCase());
+    expect(await metin(".aj-kapanis")).toBe("Takvim tarihleri şirket/sağlayıcı bildirimlerine dayanır ve değişebilir. Yatırım tavsiyesi değildir.");
+    await goruntu("ajanda");
+
+    await liste.focus();
+    const indeks = async () => Number(await secili.getAttribute("aria-rowindex"));
+    const bas = await indeks();
+    await sayfa.keyboard.press("ArrowDown");
+    expect(await indeks()).toBe(bas + 1);
+    await sayfa.keyboard.press("PageDown");
+    expect(await indeks()).toBe(Math.min(adet, bas + 11));
+    await sayfa.keyboard.press("End");
+    expect(await indeks()).toBe(adet);
+    await sayfa.keyboard.press("Home");
+    expect(await indeks()).toBe(1);
+
+    // the calendar follows the selection; picking a day selects its first event; paging keeps it
+    const takvim = sayfa.getByRole("grid", { name: "Ay takvimi" });
+    const sonGun = await seciliGun();
+    const aylar = ["OCAK", "ŞUBAT", "MART", "NİSAN", "MAYIS", "HAZİRAN", "TEMMUZ", "AĞUSTOS", "EYLÜL", "EKİM", "KASIM", "ARALIK"];
+    await sure(() => metin(".aj-takvim-baslik")).toBe(`${aylar[Number(sonGun.slice(5, 7)) - 1]} ${sonGun.slice(0, 4)}`);
+    await sayfa.getByRole("button", { name: "BUGÜN" }).click();
+    const gunDugmesi = takvim.locator("button:not([disabled])").last();
+    const hedef = (await gunDugmesi.getAttribute("title"))!.split(" · ")[0];
+    await gunDugmesi.click();
+    await sure(seciliGun).toBe(hedef);
+    const once = await secili.getAttribute("aria-rowindex");
+    await sayfa.getByRole("button", { name: "Sonraki ay" }).click();
+    await sayfa.getByRole("button", { name: "Sonraki ay" }).click();
+    expect(await secili.getAttribute("aria-rowindex")).toBe(once);
+    expect(await takvim.locator("button:not([disabled])").count()).toBeGreaterThanOrEqual(0);
+
+    // type, market and search filters
+    await sayfa.getByRole("tab", { name: /^Temettü/ }).click();
+    await sure(async () => new Set(await liste.locator(".rozet").allTextContents())).toEqual(new Set(["TEMETTÜ"]));
+    await sayfa.locator(".aj-detay").getByText("Temettü geçmişi").waitFor();
+    await sayfa.getByRole("tab", { name: /^Tümü/ }).click();
+    await sayfa.getByRole("group", { name: "Piyasa filtresi" }).getByRole("button", { name: "ABD" }).click();
+    await sure(async () => new Set(await liste.locator(".aj-satir > span:nth-child(7)").allTextContents())).toEqual(new Set(["ABD"]));
+    await sayfa.getByRole("searchbox", { name: "Ajanda içinde ara" }).fill("bu şirket yok");
+    await sayfa.getByText("Filtreye uyan kayıt yok").waitFor();
+    await sayfa.getByRole("searchbox", { name: "Ajanda içinde ara" }).fill("");
+    await sayfa.getByRole("tab", { name: /^Bilanço/ }).click();
+    await sayfa.locator(".aj-detay").getByText("Geçmiş dönem sonuçları").waitFor();
+    await sure(() => sayfa.locator(".aj-detay").locator(".aj-tablo, .aj-bilgi").first().textContent()).not.toBe("Yükleniyor…");
+    await goruntu("ajanda-bilanco");
+  });
+
+  test("fixed data: one date keeps the order of the four lists; values, cap, undated events and the uncovered market", async () => {
+    const fazla = Array.from({ length: 746 }, (_, i) => ({ ticker: `E${String(i).padStart(3, "0")}`, market: "us", report_date: gun(2 + (i % 40)), eps_estimate: 1 }));
+    sayfa = await ac("#/ajanda", [[/\/api\/agenda\?/, () => ({
+      upcoming_earnings: [{ ticker: "THYAO", market: "bist", report_date: gun(0), eps_estimate: 1.2 }, { ticker: "BOZUK", market: "bist", report_date: "yakında" }, ...fazla],
+      upcoming_ipos: [{ ticker: "KARYA", market: "bist", company_name: "Karya Tekstil", ipo_date: gun(0), ipo_price: 19.9, currency: "TRY" }],
+      upcoming_dividends: [{ ticker: "ACME", market: "nyse", ex_date: gun(0), dividend: 0.35, currency: "TRY" }],
+      upcoming_splits: [{ ticker: "AAPL", market: "us", split_date: `${gun(0)}T08:00:00Z`, numerator: 1, denominator: 10 }],
+    })]]);
+    const liste = sayfa.getByRole("grid", { name: "Ajanda kayıtları" });
+    await liste.getByRole("row").first().waitFor();
+    expect(await liste.getAttribute("aria-rowcount")).toBe("600");
+    expect(await liste.getByRole("row").count()).toBe(600);
+    expect(await metin(".aj-hukum-metin")).toContain("Filtreye uyan 750 kaydın en yakın 600 tanesi listeleniyor.");
+    expect(await liste.textContent()).not.toContain("BOZUK");
+    const bugunSatirlari = liste.getByRole("rowgroup", { name: "Bugün" }).getByRole("row");
+    expect(await bugunSatirlari.locator(".aj-sembol").allTextContents()).toEqual(["THYAO", "KARYA", "ACME", "AAPL"]);
+    expect(await bugunSatirlari.locator("span:nth-child(6)").allTextContents()).toEqual(["HBK bekl. 1,20", "19,90 TRY", "0,3500 TRY", "1:10 ters"]);
+    await bugunSatirlari.nth(2).click();
+    await sayfa.locator(".aj-detay").getByText("NYSE piyasası temettü geçmişi servisinde tanımlı değil; bu kayıt için yalnız takvim bilgisi gösteriliyor.").waitFor();
+    expect(await sayfa.locator(".aj-goreli").textContent()).toBe("bugün");
+    await goruntu("ajanda-sabit");
+  });
+
+  test("empty horizon and a failing service show their texts", async () => {
+    sayfa = await ac("#/ajanda", [[/\/api\/agenda\?/, () => ({ upcoming_dividends: [{ ticker: "X", ex_date: "" }] })]]);
+    await sayfa.getByText("Bu ufukta takvim kaydı yok").waitFor();
+    expect(await sayfa.getByText("Daha uzun bir zaman ufku seçebilir ya da daha sonra yeniden deneyebilirsin.").count()).toBe(1);
+    expect(await sayfa.getByRole("group", { name: "Zaman ufku" }).getByRole("button").allTextContents()).toEqual(["30 gün", "60 gün", "90 gün", "180 gün"]);
+    await goruntu("ajanda-bos");
+    await sayfa.context().close();
+
+    await servisAyarla({ hata5xx: true, yol_filtresi: "/api/agenda" });
+    sayfa = await ac("#/ajanda");
+    await sayfa.getByText("Ajanda yüklenemedi").waitFor({ timeout: 30_000 });
+    expect(await sayfa.getByText("Takvim servisine ulaşılamadı. Bağlantını denetleyip yeniden dene.").count()).toBe(1);
+    await goruntu("ajanda-hata");
+  });
+});
+
+describe("small windows and split panels", () => {
+  const kutu = (secici: string) => sayfa.locator(secici).first().boundingBox();
+
+  test("the agenda stacks below 1180 px; news and newsletters stack in half panels", async () => {
+    sayfa = await ac("#/ajanda");
+    await sayfa.setViewportSize({ width: 1024, height: 640 });
+    await sayfa.getByRole("grid", { name: "Ajanda kayıtları" }).getByRole("row").first().waitFor();
+    const liste = (await kutu(".aj-liste-sutun"))!;
+    const yan = (await kutu(".aj-yan"))!;
+    expect(yan.y).toBeGreaterThanOrEqual(liste.y + liste.height - 1);
+    const takvim = (await kutu(".aj-takvim"))!;
+    const detay = (await kutu(".aj-detay"))!;
+    expect(detay.x).toBeGreaterThanOrEqual(takvim.x + takvim.width - 1);
+    await goruntu("ajanda-dar");
+
+    await sayfa.evaluate(() => { location.hash = "#/haberler"; });
+    await sayfa.getByRole("listbox", { name: "Haber akışı" }).getByRole("option").first().waitFor();
+    await sayfa.keyboard.press("Control+Backslash");
+    await sayfa.locator(".ca-bolunmus").waitFor();
+    await sayfa.evaluate(() => { location.hash = "#/bultenler"; });
+    await sayfa.getByRole("listbox", { name: "Bülten arşivi" }).getByRole("option").first().waitFor();
+    for (const [l, o] of [[".hb-liste", ".hb-okuma"], [".bt-liste", ".bt-okuyucu"]]) {
+      const a = (await kutu(l))!;
+      const b = (await kutu(o))!;
+      expect(b.y).toBeGreaterThanOrEqual(a.y + a.height - 1);
+    }
+    await goruntu("icerik-bolunmus");
+  });
+});
