@@ -1,6 +1,7 @@
 // Alert rows, order, counts, form reading and texts of the alert screen.
 import { kayitListesi, metinOku, sonlu } from "../../cekirdek/veri/okuyucu";
 import { trSayi, YOK } from "../../ui/sayi";
+import { turkceKarsilastir } from "../../ui/siralama";
 import { borsaKoduBul, type BorsaKodu } from "../../ortak/kodlar";
 
 export type Kosul = "above" | "below";
@@ -88,7 +89,6 @@ export function satirKur(a: Alarm, fiyatBul: (borsa: string, sembol: string) => 
   return { ...a, guncel, uzaklik, esikte: izlemedeMi(a) && kosulTutar };
 }
 
-const harmanlayici = new Intl.Collator("tr");
 const mesafe = (s: AlarmSatiri) => (s.uzaklik === null ? Number.POSITIVE_INFINITY : Math.abs(s.uzaklik));
 
 /** Fired first, then nearest to the target, then by symbol; a copy. */
@@ -99,7 +99,7 @@ export function siraliSatirlar(satirlar: readonly AlarmSatiri[]): AlarmSatiri[] 
     const mx = mesafe(x);
     const my = mesafe(y);
     if (mx !== my) return mx < my ? -1 : 1;
-    return harmanlayici.compare(x.ticker, y.ticker);
+    return turkceKarsilastir(x.ticker, y.ticker);
   });
 }
 
