@@ -364,6 +364,8 @@ describe("small windows and split panels", () => {
     const liste = (await kutu(".aj-liste-sutun"))!;
     const yan = (await kutu(".aj-yan"))!;
     expect(yan.y).toBeGreaterThanOrEqual(liste.y + liste.height - 1);
+    expect(yan.y + 120).toBeLessThan(640);
+    expect(liste.height).toBeGreaterThan(90);
     const takvim = (await kutu(".aj-takvim"))!;
     const detay = (await kutu(".aj-detay"))!;
     expect(detay.x).toBeGreaterThanOrEqual(takvim.x + takvim.width - 1);
@@ -379,6 +381,11 @@ describe("small windows and split panels", () => {
       const a = (await kutu(l))!;
       const b = (await kutu(o))!;
       expect(b.y).toBeGreaterThanOrEqual(a.y + a.height - 1);
+    }
+    // the tiles keep to their own width
+    for (const ozet of [".hb-ozet", ".bt-ozet"]) {
+      const tasan = await sayfa.locator(`${ozet} .istatistik-deger`).evaluateAll((l) => l.filter((e) => e.getBoundingClientRect().right > e.parentElement!.getBoundingClientRect().right + 0.5).length);
+      expect(tasan).toBe(0);
     }
     await goruntu("icerik-bolunmus");
   });
