@@ -189,6 +189,24 @@ describe("heat map", () => {
     await goruntu("isi-haritasi-bos");
   });
 
+  test("another exchange with a sector of the selected name keeps that sector selected", async () => {
+    const h = (symbol: string, sector: string, weight: number) => ({ symbol, change: 1, weight, sector });
+    sayfa = await yakalayarakAc("#/heatmap", /\/api\/(heatmap|sectors)\//, (u) => {
+      if (u.pathname.startsWith("/api/sectors/")) return [];
+      if (u.pathname.endsWith("/bist")) return [h("ENJ", "Enerji", 20), h("BNK", "Banka", 10)];
+      if (u.pathname.endsWith("/us")) return [h("OIL", "Enerji", 50), h("BNK2", "Banka", 5)];
+      return [h("X", "Sanayi", 5)];
+    });
+    await sayfa.getByRole("grid", { name: "Enerji hisseleri" }).waitFor({ timeout: 20_000 });
+    await sayfa.locator(".hm-hucre", { hasText: "BNK" }).click();
+    await sayfa.getByRole("grid", { name: "Banka hisseleri" }).waitFor();
+    await sayfa.getByRole("tab", { name: "US" }).click();
+    await sure(() => metin(".hm-damga")).toMatch(/^US · 2 SEKTÖR/);
+    expect(await sayfa.getByRole("grid", { name: "Banka hisseleri" }).count()).toBe(1);
+    await sayfa.getByRole("tab", { name: "TADAWUL" }).click();
+    await sayfa.getByRole("grid", { name: "Sanayi hisseleri" }).waitFor();
+  });
+
   test("a failing service shows the error state; the retry loads", async () => {
     await servisAyarla({ hata5xx: true, yol_filtresi: "/api/heatmap/" });
     sayfa = await oturumluSayfaAc(tarayici, "#/heatmap");

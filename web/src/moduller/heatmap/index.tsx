@@ -101,10 +101,11 @@ export default function IsiHaritasiEkrani() {
   const sektorler = useMemo(() => sektorleriKur(kayitlar, skorlar), [kayitlar, skorlar]);
   const ozet = useMemo(() => ozetSay(kayitlar), [kayitlar]);
 
-  // the selection follows the sectors as soon as they change
+  // the selection follows the sectors as soon as they change; an exchange still loading has
+  // no answer yet, so a sector of the same name on the next exchange stays selected
   const [gorulen, setGorulen] = useState<Sektor[] | null>(null);
   let etkin = secim;
-  if (gorulen !== sektorler) {
+  if (harita.data !== undefined && gorulen !== sektorler) {
     etkin = secimiUyarla(secim, sektorler);
     setGorulen(sektorler);
     if (etkin !== secim) setSecim(etkin);
