@@ -267,4 +267,25 @@ describe("watch list with entries", () => {
     fireEvent.doubleClick(satirlar()[1]);
     await waitFor(() => expect(router.state.location.pathname).toBe("/hisse/bist/GARAN"));
   });
+
+  it("a refresh that brings the same prices keeps the cells and their handlers", async () => {
+    servis(LISTE);
+    oturumlu();
+    const router = ac();
+    await screen.findByRole("grid", { name: "İzleme listesi" });
+    await fiyatlarGeldi();
+    const dugum = grid().querySelector(".izl-sembol")!;
+    const kaldir = grid().querySelector(".izl-kaldir")!;
+    const fiyatIstegi = () => s.istekler.filter((i) => i.url.includes("/api/prices")).length;
+    const once = fiyatIstegi();
+    await client.refetchQueries({ queryKey: ["toplu-fiyat"] });
+    expect(fiyatIstegi()).toBeGreaterThan(once);
+    expect(grid().querySelector(".izl-sembol")).toBe(dugum);
+    expect(grid().querySelector(".izl-kaldir")).toBe(kaldir);
+    expect(grid().querySelector(".vt-flas")).toBeNull();
+    fireEvent.click(kaldir);
+    await screen.findByRole("alertdialog", { name: "Kaldırma onayı" });
+    fireEvent.click(dugum);
+    await waitFor(() => expect(router.state.location.pathname).toBe("/hisse/bist/THYAO"));
+  });
 });

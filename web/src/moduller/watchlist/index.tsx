@@ -259,6 +259,9 @@ function IzlemeTablosu({ satirlar, siralama, onSirala, onAc, onKaldir }: {
   useEffect(() => {
     if (secim !== secili) setSecim(secili);
   }, [secim, secili]);
+  // The cells call the latest handlers: new columns would remount every cell on each refresh.
+  const eylemler = useRef({ onAc, onKaldir });
+  eylemler.current = { onAc, onKaldir };
 
   const kolonlar = useMemo(() => {
     const ok = (id: Kolon) => (siralama.kolon === id ? (siralama.yon === 1 ? " ↑" : " ↓") : "");
@@ -272,7 +275,7 @@ function IzlemeTablosu({ satirlar, siralama, onSirala, onAc, onKaldir }: {
               title={s.kalem.notes ? `${s.kalem.symbol} — ${s.kalem.notes}` : `${s.kalem.symbol} detayı`}
               onClick={(e) => {
                 e.stopPropagation();
-                onAc(s.kalem);
+                eylemler.current.onAc(s.kalem);
               }}
             >
               {s.kalem.symbol}
@@ -313,7 +316,7 @@ function IzlemeTablosu({ satirlar, siralama, onSirala, onAc, onKaldir }: {
           aria-label={`${x.row.original.kalem.symbol} listeden kaldır`}
           onClick={(e) => {
             e.stopPropagation();
-            onKaldir(x.row.original.kalem);
+            eylemler.current.onKaldir(x.row.original.kalem);
           }}
         >
           ×
@@ -321,7 +324,7 @@ function IzlemeTablosu({ satirlar, siralama, onSirala, onAc, onKaldir }: {
       ),
     }));
     return tanimlar;
-  }, [siralama, onAc, onKaldir]);
+  }, [siralama]);
 
   const ac = (i: number) => {
     const s = satirlar[i];

@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""Prints the CPU time of the real program's process tree (the program and its WebKit
+processes, read from /proc) on the watch list, signed in: one minute with the window shown,
+then one minute with the window hidden, with what the page did in each minute (price
+refreshes, nodes written to the page, stored cache writes, running animations). The sample
+service's clock stands still, so the refreshes bring the same prices: whatever the page
+writes then is work that changes nothing visible.
+
+Run inside the private desktop session of the GUI tests, taking turns with the others:
+  flock /tmp/quorvin-gui.lock env QUORVIN_PROGRAM=build/src/quorvin \
+      tests/gui/oturum.sh /usr/bin/python3 bench/izleme_cpu.py
+SURE (seconds per minute measured, default 60) shortens a trial run.
+"""
+import json
+import os
+import sys
+import time
+import urllib.request
+
+KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(KOK, "tests", "gui"))
+
+from Xlib import X, display, protocol  # noqa: E402
+
+from ornek_servis import OrnekServis  # noqa: E402
+from program import Profil  # noqa: E402
+from webdriver import Oturum  # noqa: E402
+
+SURE = float(os.environ.get("SURE", "60"))
+TIK = os.sysconf("SC_CLK_TCK")
+
+# Counts what the page does: cache writes to localStorage (with their time), price requests
+# answered, nodes added to the table, and the animations running when asked.
+SAYAC = """if (!window.__olcu) {
+  var o = window.__olcu = {yazma: 0, yazmaMs: 0, yazmaBayt: 0, dugum: 0, degisim: 0, fiyatIstegi: 0};
+  var q = window.__QUORVIN__, invoke = q.invoke;
+  try {
+    q.invoke = function (komut, a) {
+      if (komut === "http.fetch" && a && String(a.url).indexOf("/api/prices") >= 0) o.fiyatIstegi++;
+      return invoke.apply(q, arguments);
+    };
+  } catch (e) { o.fiyatIstegi = -1; }
+  var asil = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (k, v) {
+    var t = performance.now();
+    try { return asil.call(this, k, v); } finally {
+      o.yazma++; o.yazmaMs += performance.now() - t; o.yazmaBayt += String(v).length;
+    }
+  };
+  new MutationObserver(function (kayitlar) {
+    for (var i = 0; i < kayitlar.length; i++) { o.degisim++; o.dugum += kayitlar[i].addedNodes.length; }
+  }).observe(document.body, {childList: true, subtree: true, characterData: true, attributes: true});
+}
+var o = window.__olcu, c = {};
+for (var k in o) c[k] = o[k];
+c.animasyon = document.getAnimations ? document.getAnimations().length : -1;
+c.flas = document.querySelectorAll('.vt-flas').length;
+c.gorunurluk = document.visibilityState;
+return c;"""
+
+
+def alt_surecler(kok):
+    """Every descendant of `kok` (pid) found in /proc."""
+    ebeveyn = {}
+    for ad in os.listdir("/proc"):
+        if not ad.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % ad) as f:
+                alanlar = f.read().rsplit(")", 1)[1].split()
+            ebeveyn[int(ad)] = int(alanlar[1])
+        except OSError:
+            continue
+    sonuc, bekleyen = [], [kok]
+    while bekleyen:
+        p = bekleyen.pop()
+        for c, e in ebeveyn.items():
+            if e == p:
+                sonuc.append(c)
+                bekleyen.append(c)
+    return sonuc
+
+
+def cpu(pidler):
+    """CPU seconds used so far per process name (utime + stime)."""
+    toplam = {}
+    for p in pidler:
+        try:
+            with open("/proc/%d/stat" % p) as f:
+                metin = f.read()
+        except OSError:
+            continue
+        ad = metin[metin.index("(") + 1:metin.rindex(")")]
+        alanlar = metin.rsplit(")", 1)[1].split()
+        toplam[ad] = toplam.get(ad, 0.0) + (int(alanlar[11]) + int(alanlar[12])) / TIK
+    return toplam
+
+
+def pencere_bul(ekran):
+    for cocuk in ekran.screen().root.query_tree().children:
+        try:
+            if cocuk.get_wm_name() == "Quorvin":
+                return cocuk
+        except Exception:
+            pass
+    return None
+
+
+def gorunur(p):
+    return p.get_attributes().map_state == X.IsViewable
+
+
+def kapat_iste(ekran, p):
+    """The window manager's close button: the program hides its window."""
+    olay = protocol.event.ClientMessage(window=p, client_type=ekran.intern_atom("WM_PROTOCOLS"),
+                                        data=(32, [ekran.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+    p.send_event(olay)
+    ekran.flush()
+
+
+def bekle(kosul, sure, aciklama):
+    son = time.monotonic() + sure
+    while time.monotonic() < son:
+        if kosul():
+            return
+        time.sleep(0.1)
+    raise SystemExit("zaman asimi: " + aciklama)
+
+
+def dakika(oturum, surec_koku, baslik):
+    pidler = alt_surecler(surec_koku)
+    once_sayac = oturum.betik(SAYAC)
+    once = cpu(pidler)
+    t0 = time.monotonic()
+    saniyelik, onceki = [], sum(once.values())
+    while time.monotonic() - t0 < SURE:
+        time.sleep(1.0)
+        simdi = sum(cpu(pidler).values())
+        saniyelik.append(simdi - onceki)
+        onceki = simdi
+    sonra = cpu(pidler)
+    gecen = time.monotonic() - t0
+    sonra_sayac = oturum.betik(SAYAC)
+    fark = {ad: sonra.get(ad, 0.0) - once.get(ad, 0.0) for ad in sonra}
+    toplam = sum(fark.values())
+    ayrinti = ", ".join("%s %.2f s" % (ad, s) for ad, s in sorted(fark.items(), key=lambda x: -x[1]))
+    sirali = sorted(saniyelik)
+    print("%s: CPU %.2f s over %.0f s (%.1f %% of one core); per second: median %.3f s, busiest three %s; %s"
+          % (baslik, toplam, gecen, 100.0 * toplam / gecen, sirali[len(sirali) // 2],
+             " ".join("%.2f" % x for x in sirali[-3:][::-1]), ayrinti))
+    d = {k: sonra_sayac[k] - once_sayac[k] for k in ("fiyatIstegi", "yazma", "yazmaBayt", "yazmaMs", "dugum", "degisim")}
+    print("  page: %d price requests, %d nodes added in %d DOM changes, %d cache writes (%d chars, %.1f ms); "
+          "now %d animations, %d flash markers, document %s"
+          % (d["fiyatIstegi"], d["dugum"], d["degisim"], d["yazma"], d["yazmaBayt"], d["yazmaMs"],
+             sonra_sayac["animasyon"], sonra_sayac["flas"], sonra_sayac["gorunurluk"]))
+    return toplam
+
+
+def main():
+    servis = OrnekServis()
+    # The service's clock stands still: a refresh brings the same prices, so nothing visible changes.
+    istek = urllib.request.Request(servis.adres + "/__test/ayar", method="POST", data=json.dumps(
+        {"sabit_saat": int(time.time() * 1000)}).encode(), headers={"Content-Type": "application/json"})
+    urllib.request.urlopen(istek, timeout=10).read()
+    profil = Profil()
+    oturum = Oturum(profil)
+    ekran = display.Display()
+    try:
+        o = oturum
+        o.bekle("return !!document.querySelector('#giris-kullanici')", aciklama="giris formu")
+        o.yaz("#giris-kullanici", "demo")
+        o.yaz("#giris-sifre", "demo123")
+        o.tikla(".giris-dugme")
+        o.bekle("return !!document.querySelector('.ca')", sure=30, aciklama="cerceve")
+        o.betik("location.hash = '#/watchlist'")
+        o.bekle("return document.querySelectorAll('.izl [role=row]').length > 2 && "
+                "!document.querySelector('.izl') .innerText.includes('fiyatlar yükleniyor')", sure=30,
+                aciklama="izleme listesi")
+        satir = o.betik("return document.querySelectorAll('.izl [role=row]').length - 1")
+        time.sleep(3)  # the first paint and the first cache write settle
+        kok = oturum.servis.process.pid
+        p = pencere_bul(ekran)
+        if p is None or not gorunur(p):
+            raise SystemExit("pencere gorunur degil")
+        print("watch list of %d rows, signed in as demo; %s" % (satir, o.betik("return location.hash")))
+        acik = dakika(o, kok, "window shown")
+        kapat_iste(ekran, p)
+        bekle(lambda: not gorunur(p), 10, "pencere gizlenmedi")
+        gizli = dakika(o, kok, "window hidden")
+        print("CPU hidden/shown: %.2f" % (gizli / acik if acik else float("nan")))
+    finally:
+        ekran.close()
+        oturum.kapat()
+        profil.sil()
+        servis.durdur()
+
+
+if __name__ == "__main__":
+    main()
