@@ -20,7 +20,7 @@ import {
 } from "./dersler";
 
 /** The maker's guide page; the host is a build setting. */
-export const kilavuzAdresi = `${__SITE_URL__.replace(/\/+$/, "")}/kilavuz`;
+const kilavuzAdresi = `${__SITE_URL__.replace(/\/+$/, "")}/kilavuz`;
 const kilavuzMetni = kilavuzAdresi.replace(/^[a-z][a-z0-9+.-]*:\/\//i, "");
 
 // The rail's groups, in its order.
