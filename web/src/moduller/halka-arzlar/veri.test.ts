@@ -75,6 +75,7 @@ describe("dates and days left", () => {
     [7, "7 gün", true],
     [8, "8 gün", false],
     [-3, "3 gün önce", false],
+    [26317, "26.317 gün", false],
   ])("%j days read %s", (d, m, vurgu) => {
     expect(kalanMetni(d)).toMatchObject({ metin: m, vurgu });
   });

@@ -77,8 +77,8 @@ export function kalanMetni(d: number | null): { metin: string; vurgu: boolean; s
   if (d === null) return { metin: "—", vurgu: false, soluk: true };
   if (d === 0) return { metin: "bugün", vurgu: true, soluk: false };
   if (d === 1) return { metin: "yarın", vurgu: true, soluk: false };
-  if (d > 1) return { metin: `${d} gün`, vurgu: d <= 7, soluk: false };
-  return { metin: `${-d} gün önce`, vurgu: false, soluk: true };
+  if (d > 1) return { metin: `${trSayi(d, 0)} gün`, vurgu: d <= 7, soluk: false };
+  return { metin: `${trSayi(-d, 0)} gün önce`, vurgu: false, soluk: true };
 }
 
 function doluluk(r: IpoRecord): number {
