@@ -34,12 +34,13 @@ TIK = os.sysconf("SC_CLK_TCK")
 SAYAC = """if (!window.__olcu) {
   var o = window.__olcu = {yazma: 0, yazmaMs: 0, yazmaBayt: 0, dugum: 0, degisim: 0, fiyatIstegi: 0};
   var q = window.__QUORVIN__, invoke = q.invoke;
-  try {
-    q.invoke = function (komut, a) {
-      if (komut === "http.fetch" && a && String(a.url).indexOf("/api/prices") >= 0) o.fiyatIstegi++;
-      return invoke.apply(q, arguments);
-    };
-  } catch (e) { o.fiyatIstegi = -1; }
+  var sayan = function (komut, a) {
+    if (komut === "http.fetch" && a && String(a.url).indexOf("/api/prices") >= 0) o.fiyatIstegi++;
+    return invoke.apply(q, arguments);
+  };
+  try { q.invoke = sayan; } catch (e) { /* a frozen channel */ }
+  // A frozen channel keeps its own invoke: the requests are not counted (-1).
+  if (q.invoke !== sayan) o.fiyatIstegi = -1;
   var asil = Storage.prototype.setItem;
   Storage.prototype.setItem = function (k, v) {
     var t = performance.now();

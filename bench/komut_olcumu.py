@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Prints two figures of the real program: the round trip of one invoke from the page to the
-native side and back (median of 1,000), and the HTTP plug-in's throughput for a 1 MiB body
-from the sample service as a ratio to curl fetching the same address in the same run.
+"""Prints figures of the real program: the round trip of one invoke from the page to the
+native side and back (median of 1,000), and the time of a service answer of 16 B, 64 KiB
+and 1 MiB from the sample service read as text by the page, the plug-in's old three-call
+base64 form and the bridge's one-call form, each against curl fetching the same address in
+the same run (throughput ratio curl time / page time; 1.0 is as fast as curl).
 
 Run inside the private desktop session of the GUI tests:
   QUORVIN_PROGRAM=build/src/quorvin tests/gui/oturum.sh /usr/bin/python3 bench/komut_olcumu.py
@@ -19,7 +21,6 @@ from program import Profil  # noqa: E402
 from webdriver import Oturum  # noqa: E402
 
 CAGRI_SAYISI = 1000
-GETIRME_SAYISI = 20
 MIB = 1024 * 1024
 
 GIDIS_DONUS = """var bitti = arguments[arguments.length - 1], q = window.__QUORVIN__;
@@ -37,37 +38,73 @@ var komut = arguments[0], n = arguments[1];
   return sureler;
 })().then(bitti, function (h) { bitti(String(h)); });"""
 
-# The bridge's HTTP sequence, with the body decoded to text as the bridge does.
+# One sample: `k` sequential fetches of `url` (the page's clock is coarsened to whole
+# milliseconds, so small bodies are timed in batches), each body decoded to text and checked.
+# "eski": the three-call form with the body as base64 in channel messages, decoded as the
+# bridge used to. "yeni": the bridge's one-call form, as yerel.ts does it: http.fetch with
+# whole: true, then the body read from bodyUrl when it is not inline. Returns the time per
+# fetch and, for "yeni", the part spent in the invoke (the native transfer and the reply) and
+# the part until the body's response arrived. "bayt": "yeni" for a body that is not UTF-8, so
+# it always comes from bodyUrl: at sizes that go inline it shows what the other path costs.
 GETIR = """var bitti = arguments[arguments.length - 1], q = window.__QUORVIN__;
-var url = arguments[0], n = arguments[1];
-(async function () {
-  var sureler = [];
-  for (var i = 0; i < n + 2; i++) {
-    var t = performance.now();
-    var rid = await q.invoke("http.fetch", {method: "GET", url: url, headers: [], body: null});
-    var c = await q.invoke("http.send", {rid: rid});
-    var parcalar = [], toplam = 0;
-    for (;;) {
-      var p = await q.invoke("http.read_body", {rid: c.rid});
-      var ikili = atob(p.data), b = new Uint8Array(ikili.length);
-      for (var j = 0; j < ikili.length; j++) b[j] = ikili.charCodeAt(j);
-      parcalar.push(b); toplam += b.length;
-      if (p.done) break;
-    }
-    var hepsi = new Uint8Array(toplam), yer = 0;
-    for (var k = 0; k < parcalar.length; k++) { hepsi.set(parcalar[k], yer); yer += parcalar[k].length; }
-    var metin = new TextDecoder().decode(hepsi);
-    if (metin.length !== %d) throw new Error("eksik govde: " + metin.length);
-    if (i >= 2) sureler.push(performance.now() - t);
+var yol = arguments[0], url = arguments[1], k = arguments[2], bayt = arguments[3];
+async function eski() {
+  var rid = await q.invoke("http.fetch", {method: "GET", url: url, headers: [], body: null});
+  var c = await q.invoke("http.send", {rid: rid});
+  var parcalar = [], toplam = 0;
+  for (;;) {
+    var p = await q.invoke("http.read_body", {rid: c.rid});
+    var ikili = atob(p.data), b = new Uint8Array(ikili.length);
+    for (var j = 0; j < ikili.length; j++) b[j] = ikili.charCodeAt(j);
+    parcalar.push(b); toplam += b.length;
+    if (p.done) break;
   }
-  return sureler;
-})().then(bitti, function (h) { bitti(String(h)); });""" % MIB
+  var hepsi = new Uint8Array(toplam), yer = 0;
+  for (var i = 0; i < parcalar.length; i++) { hepsi.set(parcalar[i], yer); yer += parcalar[i].length; }
+  return new TextDecoder().decode(hepsi);
+}
+var cagri = 0, yanit = 0;
+async function yeni() {
+  var t = performance.now();
+  var y = await q.invoke("http.fetch", {method: "GET", url: url, headers: [], body: null, timeout: 30000, whole: true});
+  var t2 = performance.now();
+  cagri += t2 - t;
+  if (typeof y.text === "string") {
+    if (yol === "bayt") throw new Error("govde satir ici geldi");
+    return y.text;
+  }
+  var g = await fetch(y.bodyUrl);
+  if (!g.ok) throw new Error("govde okunamadi: " + g.status);
+  yanit += performance.now() - t2;
+  // Bytes that are not text are read as bytes; the length check is the same.
+  return yol === "bayt" ? {length: (await g.arrayBuffer()).byteLength} : g.text();
+}
+(async function () {
+  var f = yol === "eski" ? eski : yeni;
+  var t = performance.now();
+  for (var i = 0; i < k; i++) {
+    var metin = await f();
+    if (metin.length !== bayt) throw new Error("eksik govde: " + metin.length + " / " + bayt);
+  }
+  return {ms: (performance.now() - t) / k, cagri: cagri / k, yanit: yanit / k};
+})().then(bitti, function (h) { bitti(String(h)); });"""
+
+# Body sizes, fetches per sample, samples per path (alternating rounds).
+BOYUTLAR = ((16, "16 B", 20, 30), (64 * 1024, "64 KiB", 5, 30), (MIB, "1 MiB", 2, 30))
 
 
-def curl_suresi(url):
-    cikti = subprocess.run(["curl", "-s", "-o", "/dev/null", "-w", "%{time_total}", url], check=True,
-                           capture_output=True, text=True).stdout
-    return float(cikti) * 1000.0
+def curl_ornegi(url, k):
+    """Mean time of `k` transfers of `url` over one connection, as one curl run makes them."""
+    cikti = subprocess.run(["curl", "-s", "-w", "%{time_total}\\n"] + ["-o", "/dev/null", url] * k,
+                           check=True, capture_output=True, text=True).stdout.split()
+    return 1000.0 * sum(float(x) for x in cikti[:k]) / k
+
+
+def sayfa_ornegi(oturum, yol, url, k, bayt):
+    r = oturum.async_betik(GETIR, yol, url, k, bayt)
+    if not isinstance(r, dict):
+        raise SystemExit("olcum basarisiz (%s): %s" % (yol, r))
+    return r
 
 
 def main():
@@ -84,16 +121,35 @@ def main():
             print("invoke round trip, %s: median %.3f ms, p90 %.3f ms (%d calls in batches of 10)"
                   % (aciklama, statistics.median(sureler), statistics.quantiles(sureler, n=10)[-1], CAGRI_SAYISI))
 
-        url = servis.adres + "/__test/buyuk"
-        for _ in range(2):
-            curl_suresi(url)
-        eklenti = oturum.async_betik(GETIR, url, GETIRME_SAYISI)
-        if not isinstance(eklenti, list):
-            raise SystemExit("olcum basarisiz: %s" % eklenti)
-        curl = [curl_suresi(url) for _ in range(GETIRME_SAYISI)]
-        e, c = statistics.median(eklenti), statistics.median(curl)
-        print("HTTP plug-in, 1 MiB body: median %.2f ms (%.1f MiB/s); curl: median %.2f ms (%.1f MiB/s); "
-              "throughput ratio plug-in/curl %.3f" % (e, 1000.0 / e, c, 1000.0 / c, c / e))
+        for bayt, ad, k, tur in BOYUTLAR:
+            url = servis.adres + "/__test/buyuk?bayt=%d" % bayt
+            for _ in range(2):  # warm-up: connections, caches, the page's compiled code
+                curl_ornegi(url, k)
+                sayfa_ornegi(oturum, "eski", url, k, bayt)
+                sayfa_ornegi(oturum, "yeni", url, k, bayt)
+            ikili = url + "&tur=ikili"
+            sayfa_ornegi(oturum, "bayt", ikili, k, bayt)
+            yollar = ("curl", "eski", "yeni", "bayt")
+            olcum = {y: [] for y in yollar}
+            for r in range(tur):
+                for yol in yollar[r % 4:] + yollar[:r % 4]:
+                    if yol == "curl":
+                        olcum[yol].append({"ms": curl_ornegi(url, k)})
+                    else:
+                        olcum[yol].append(sayfa_ornegi(oturum, yol, ikili if yol == "bayt" else url, k, bayt))
+
+            def med(yol, alan="ms"):
+                return statistics.median(o[alan] for o in olcum[yol])
+
+            c = med("curl")
+            print("HTTP %s body (medians of %d alternating samples of %d fetches; ratio = curl time / time): curl %.3f ms"
+                  % (ad, tur, k, c))
+            print("  before, three calls with base64: %.3f ms, ratio %.3f" % (med("eski"), c / med("eski")))
+            for yol, aciklama in (("yeni", "after, one call as the bridge does it"),
+                                  ("bayt", "  the same body as bytes, always from bodyUrl")):
+                y, ca, ya = med(yol), med(yol, "cagri"), med(yol, "yanit")
+                print("  %s: %.3f ms, ratio %.3f; invoke %.3f ms, body response %.3f ms, body read %.3f ms"
+                      % (aciklama, y, c / y, ca, ya, y - ca - ya))
     finally:
         oturum.kapat()
         profil.sil()

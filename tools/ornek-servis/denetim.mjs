@@ -15,13 +15,14 @@ export function yonlendir(sorgu, res) {
 export const MIB = 1024 * 1024;
 let hazirGovde;
 
-/** Exactly `bayt` bytes (1 MiB by default): JSON text, or raw bytes with tur=ham. */
+/** Exactly `bayt` bytes (1 MiB by default): JSON text, raw bytes with tur=ham, bytes that are not UTF-8 with tur=ikili. */
 export function buyukGovde(sorgu, res) {
   const bayt = Number(sorgu.get("bayt") ?? MIB);
   if (!Number.isInteger(bayt) || bayt < 16 || bayt > 64 * MIB) throw new HttpHatasi(400, "bayt 16 ile 64 MiB arasında olmalı.");
-  if (sorgu.get("tur") === "ham") {
+  const tur = sorgu.get("tur");
+  if (tur === "ham" || tur === "ikili") {
     res.writeHead(200, { "Content-Type": "application/octet-stream", "Content-Length": bayt });
-    const parca = Buffer.alloc(Math.min(bayt, 65536), 0x5a);
+    const parca = Buffer.alloc(Math.min(bayt, 65536), tur === "ham" ? 0x5a : 0xff);
     let kalan = bayt;
     while (kalan > 0) {
       const n = Math.min(kalan, parca.length);
