@@ -150,9 +150,10 @@ def dakika(oturum, surec_koku, baslik):
           % (baslik, toplam, gecen, 100.0 * toplam / gecen, sirali[len(sirali) // 2],
              " ".join("%.2f" % x for x in sirali[-3:][::-1]), ayrinti))
     d = {k: sonra_sayac[k] - once_sayac[k] for k in ("fiyatIstegi", "yazma", "yazmaBayt", "yazmaMs", "dugum", "degisim")}
-    print("  page: %d price requests, %d nodes added in %d DOM changes, %d cache writes (%d chars, %.1f ms); "
+    istek = "%d" % d["fiyatIstegi"] if sonra_sayac["fiyatIstegi"] >= 0 else "uncounted (frozen channel)"
+    print("  page: %s price requests, %d nodes added in %d DOM changes, %d cache writes (%d chars, %.1f ms); "
           "now %d animations, %d flash markers, document %s"
-          % (d["fiyatIstegi"], d["dugum"], d["degisim"], d["yazma"], d["yazmaBayt"], d["yazmaMs"],
+          % (istek, d["dugum"], d["degisim"], d["yazma"], d["yazmaBayt"], d["yazmaMs"],
              sonra_sayac["animasyon"], sonra_sayac["flas"], sonra_sayac["gorunurluk"]))
     return toplam
 
