@@ -73,7 +73,7 @@ const adSonuMu = (c: number) => c === 62 || c === 47 || c === 32 || (c >= 9 && c
  * Every tag of the text: "<", an optional "/", a letter (or "!" / "?"), up to the next ">".
  * A "<" that starts no tag is text; once no ">" follows, no further tag can exist.
  */
-function etiketler(metin: string): Etiket[] {
+function etiketler(metin: string, dur?: (e: Etiket) => boolean): Etiket[] {
   const sonuc: Etiket[] = [];
   let i = 0;
   let kapa = -1;
@@ -93,7 +93,9 @@ function etiketler(metin: string): Etiket[] {
     if (kapa < 0) break;
     let k = j;
     if (!bildirim) while (k < kapa && !adSonuMu(metin.charCodeAt(k))) k++;
-    sonuc.push({ ad: bildirim ? "" : metin.slice(j, k).toLowerCase(), kapanis, bas: lt, son: kapa + 1 });
+    const e = { ad: bildirim ? "" : metin.slice(j, k).toLowerCase(), kapanis, bas: lt, son: kapa + 1 };
+    sonuc.push(e);
+    if (dur?.(e)) break;
     i = kapa + 1;
   }
   return sonuc;
@@ -109,7 +111,9 @@ const BLOK_TURLERI: Readonly<Record<string, BlokTuru>> = {
 const blokAdiMi = (ad: string) => Object.prototype.hasOwnProperty.call(BLOK_TURLERI, ad);
 
 export function htmlMi(metin: string): boolean {
-  return etiketler(metin).some((e) => !e.kapanis && HTML_ADLARI.has(e.ad));
+  const et = etiketler(metin, (e) => !e.kapanis && HTML_ADLARI.has(e.ad));
+  const son = et[et.length - 1];
+  return son !== undefined && !son.kapanis && HTML_ADLARI.has(son.ad);
 }
 
 const GOMULU_ACILIS = /<!--|<(script|style)(?=[\s/>])/gi;
