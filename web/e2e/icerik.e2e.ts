@@ -23,7 +23,7 @@ const CORS = { "Access-Control-Allow-Origin": "*", "Access-Control-Allow-Headers
  * here that only records them (window.__acilan), so tests see what reached the bridge.
  * `yakala` replaces the service's JSON answers for paths that match.
  */
-async function ac(yol: string, yakala: [RegExp, (url: URL) => unknown][] = []): Promise<Page> {
+async function ac(yol: string, yakala: [RegExp, (url: URL) => unknown][] = [], kur?: (p: Page) => void): Promise<Page> {
   const baglam = await tarayici.newContext({ viewport: { width: 1440, height: 900 }, locale: "tr-TR", timezoneId: "Europe/Istanbul" });
   const p = await baglam.newPage();
   await p.addInitScript(() => {
@@ -40,6 +40,7 @@ async function ac(yol: string, yakala: [RegExp, (url: URL) => unknown][] = []): 
       return r.fulfill({ status: 200, headers: CORS, contentType: "application/json", body: JSON.stringify(govde(new URL(r.request().url()))) });
     });
   }
+  kur?.(p);
   await p.goto(ARAYUZ_URL + yol);
   await girisYap(p);
   return p;
@@ -193,11 +194,13 @@ describe("newsletters", () => {
     await servisAyarla({ bulten_zararli: true });
     const istekler: string[] = [];
     const diyaloglar: string[] = [];
-    sayfa = await ac("#/bultenler");
-    sayfa.on("request", (r) => istekler.push(r.url()));
-    sayfa.on("dialog", (d) => {
-      diyaloglar.push(d.message());
-      void d.dismiss();
+    // listening from before the first load, so no request of the page escapes the count
+    sayfa = await ac("#/bultenler", [], (p) => {
+      p.on("request", (r) => istekler.push(r.url()));
+      p.on("dialog", (d) => {
+        diyaloglar.push(d.message());
+        void d.dismiss();
+      });
     });
     const okuyucu = sayfa.getByRole("article", { name: "Bülten metni" });
     await okuyucu.locator(".bt-b-alinti").waitFor();
@@ -219,6 +222,7 @@ describe("newsletters", () => {
     const disari = istekler.filter((u) => !u.startsWith(ARAYUZ_URL) && !u.startsWith(`${SERVIS_URL}/api/`));
     expect(disari).toEqual([]);
     expect(istekler.some((u) => u.includes("127.0.0.1:9/"))).toBe(false);
+    expect(istekler.some((u) => u.includes("/api/bulletins/zararli-sayi"))).toBe(true);
     await goruntu("bultenler-zararli");
   });
 
