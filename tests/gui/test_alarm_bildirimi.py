@@ -50,11 +50,7 @@ class AlarmBildirimi(unittest.TestCase):
 
     def test_an_alert_fired_while_hidden_is_notified_once(self):
         o = self.oturum
-        o.bekle("return !!document.querySelector('#giris-kullanici')", sure=20, aciklama="giris formu")
-        o.yaz("#giris-kullanici", "demo")
-        o.yaz("#giris-sifre", "demo123")
-        o.tikla(".giris-dugme")
-        o.bekle("return !!document.querySelector('.ca')", sure=20, aciklama="cerceve")
+        o.giris_yap()
         token = o.async_betik("var b = arguments[arguments.length - 1];"
                               "window.__QUORVIN__.invoke('token_oku').then(function (k) { b(k.token); });")
         o.bekle("return location.hash.indexOf('#/piyasalar') === 0", aciklama="varsayilan modul")

@@ -17,11 +17,7 @@ class Arayuz(unittest.TestCase):
         cls.oturum = Oturum(cls.profil)
         cls.addClassCleanup(cls.oturum.kapat)
         o = cls.oturum
-        o.bekle("return !!document.querySelector('#giris-kullanici')", aciklama="giris formu")
-        o.yaz("#giris-kullanici", "demo")
-        o.yaz("#giris-sifre", "demo123")
-        o.tikla(".giris-dugme")
-        o.bekle("return !!document.querySelector('.ca')", sure=20, aciklama="cerceve")
+        o.giris_yap()
 
     def test_1_sign_in_keeps_the_token_out_of_the_page_storage(self):
         o = self.oturum

@@ -44,11 +44,7 @@ def kur(cls, guven):
     cls.oturum = Oturum(cls.profil)
     cls.addClassCleanup(cls.oturum.kapat)
     o = cls.oturum
-    o.bekle("return !!document.querySelector('#giris-kullanici')", aciklama="giris formu")
-    o.yaz("#giris-kullanici", "demo")
-    o.yaz("#giris-sifre", "demo123")
-    o.tikla(".giris-dugme")
-    o.bekle("return !!document.querySelector('.ca')", sure=20, aciklama="cerceve")
+    o.giris_yap()
     o.betik("location.hash = '#/kripto'; return true;")
 
 

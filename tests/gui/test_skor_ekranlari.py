@@ -23,11 +23,7 @@ class SkorEkranlari(unittest.TestCase):
         cls.oturum = Oturum(cls.profil)
         cls.addClassCleanup(cls.oturum.kapat)
         o = cls.oturum
-        o.bekle("return !!document.querySelector('#giris-kullanici')", aciklama="giris formu")
-        o.yaz("#giris-kullanici", "demo")
-        o.yaz("#giris-sifre", "demo123")
-        o.tikla(".giris-dugme")
-        o.bekle("return !!document.querySelector('.ca')", sure=20, aciklama="cerceve")
+        o.giris_yap()
 
     def sekme(self, ad):
         self.assertTrue(self.oturum.betik(SEKME_TIKLA, ad), ad)
@@ -39,7 +35,8 @@ class SkorEkranlari(unittest.TestCase):
     def test_1_stock_tabs(self):
         o = self.oturum
         o.betik("location.hash = '#/hisse/bist/THYAO';")
-        o.bekle("return !!document.querySelector('[role=tab]')", sure=20, aciklama="sekmeler")
+        o.bekle("return Array.from(document.querySelectorAll('[role=tab]')).some(function (e) {"
+                " return e.innerText === 'Quorvin Skoru'; })", sure=20, aciklama="hisse sekmeleri")
         for ad, metin in [("Quorvin Skoru", "Quorvin skoru "), ("DCF", "İçsel değer "), ("Dalio", "Dalio risk skoru "),
                           ("Graham", "Graham sayısı "), ("Piotroski", "F-Skoru ")]:
             self.sekme(ad)

@@ -68,6 +68,16 @@ class Oturum:
                 metin = str(h)
             raise AssertionError("zaman asimi: %s (sayfa: %s)" % (aciklama or kaynak, metin)) from None
 
+    def giris_yap(self, kullanici="demo", sifre="demo123"):
+        """Signs in through the form and waits for the frame and its default module; a module
+        opened before that could be replaced by the default one."""
+        self.bekle("return !!document.querySelector('#giris-kullanici')", sure=20, aciklama="giris formu")
+        self.yaz("#giris-kullanici", kullanici)
+        self.yaz("#giris-sifre", sifre)
+        self.tikla(".giris-dugme")
+        self.bekle("return !!document.querySelector('.ca')", sure=20, aciklama="cerceve")
+        self.bekle("return location.hash.indexOf('#/piyasalar') === 0", sure=20, aciklama="varsayilan modul")
+
     def eleman(self, css):
         return self.surucu.find_element(By.CSS_SELECTOR, css)
 

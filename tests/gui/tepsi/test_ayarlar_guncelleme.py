@@ -72,11 +72,7 @@ class AyarlardanGuncelleme(unittest.TestCase):
         self.oturum = o = Oturum(self.profil, program=self.program)
         self.temizlik.append(lambda: program_bitir(self.program))
         self.temizlik.append(o.kapat)
-        o.bekle("return !!document.querySelector('#giris-kullanici')", sure=20, aciklama="giris formu")
-        o.yaz("#giris-kullanici", "demo")
-        o.yaz("#giris-sifre", "demo123")
-        o.tikla(".giris-dugme")
-        o.bekle("return !!document.querySelector('.ca')", sure=20, aciklama="cerceve")
+        o.giris_yap()
         o.betik("location.hash = '/ayarlar'; return true;")
         o.bekle("var t = Array.from(document.querySelectorAll('[role=tab]')).find(function (e) {"
                 " return e.textContent === 'Veri & sürüm'; }); if (t) t.click(); return !!t;", sure=20, aciklama="sekme")
