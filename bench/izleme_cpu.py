@@ -48,12 +48,23 @@ SAYAC = """if (!window.__olcu) {
       o.yazma++; o.yazmaMs += performance.now() - t; o.yazmaBayt += String(v).length;
     }
   };
+  // The page's main thread: how long a 100 ms timer came late, in all and at most.
+  o.gecikme = 0; o.enUzun = 0; o.anlar = [];
+  var son = performance.now();
+  setInterval(function () {
+    var s = performance.now(), g = s - son - 100;
+    if (g > 0) o.gecikme += g;
+    if (g > o.enUzun) o.enUzun = g;
+    son = s;
+  }, 100);
   new MutationObserver(function (kayitlar) {
+    o.anlar.push(Math.round(performance.now()));
     for (var i = 0; i < kayitlar.length; i++) { o.degisim++; o.dugum += kayitlar[i].addedNodes.length; }
   }).observe(document.body, {childList: true, subtree: true, characterData: true, attributes: true});
 }
 var o = window.__olcu, c = {};
 for (var k in o) c[k] = o[k];
+c.anlar = o.anlar.slice(-200); c.simdi = performance.now();
 c.animasyon = document.getAnimations ? document.getAnimations().length : -1;
 c.flas = document.querySelectorAll('.vt-flas').length;
 c.gorunurluk = document.visibilityState;
@@ -142,6 +153,10 @@ def dakika(oturum, surec_koku, baslik):
     sonra = cpu(pidler)
     gecen = time.monotonic() - t0
     sonra_sayac = oturum.betik(SAYAC)
+    # Seconds (from the start of the minute) in which the page's DOM changed.
+    bas = sonra_sayac["simdi"] - gecen * 1000.0
+    saniyeler = sorted({int((a - bas) // 1000) for a in sonra_sayac["anlar"] if a >= bas})
+    en_yogun = max(range(len(saniyelik)), key=lambda i: saniyelik[i])
     fark = {ad: sonra.get(ad, 0.0) - once.get(ad, 0.0) for ad in sonra}
     toplam = sum(fark.values())
     ayrinti = ", ".join("%s %.2f s" % (ad, s) for ad, s in sorted(fark.items(), key=lambda x: -x[1]))
@@ -155,6 +170,8 @@ def dakika(oturum, surec_koku, baslik):
           "now %d animations, %d flash markers, document %s"
           % (istek, d["dugum"], d["degisim"], d["yazma"], d["yazmaBayt"], d["yazmaMs"],
              sonra_sayac["animasyon"], sonra_sayac["flas"], sonra_sayac["gorunurluk"]))
+    print("  busiest second: %d; seconds with DOM changes: %s; the page's 100 ms timer came late by %.0f ms in all, "
+          "%.0f ms at most" % (en_yogun, saniyeler or "none", sonra_sayac["gecikme"] - once_sayac["gecikme"], sonra_sayac["enUzun"]))
     return toplam
 
 
@@ -174,6 +191,8 @@ def main():
         o.yaz("#giris-sifre", "demo123")
         o.tikla(".giris-dugme")
         o.bekle("return !!document.querySelector('.ca')", sure=30, aciklama="cerceve")
+        # The start route comes first; a route set before it would be replaced.
+        o.bekle("return location.hash.indexOf('#/piyasalar') === 0", sure=30, aciklama="varsayilan modul")
         o.betik("location.hash = '#/watchlist'")
         o.bekle("return document.querySelectorAll('.izl [role=row]').length > 2 && "
                 "!document.querySelector('.izl') .innerText.includes('fiyatlar yükleniyor')", sure=30,
