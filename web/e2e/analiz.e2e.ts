@@ -1,18 +1,12 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
+import { describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { ARAYUZ_URL, girisYap, goruntuYolu, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
+import { ARAYUZ_URL, girisYap, goruntuYolu, servisAyarla, tarayiciKur } from "./ortam";
 
 // Research bench, radar, simulation and Islamic screening against the sample service.
 
 let tarayici: Browser;
 let sayfa: Page;
-beforeAll(async () => { tarayici = await tarayiciAc(); });
-afterAll(async () => { await tarayici?.close(); });
-beforeEach(async () => { await servisSifirla(); });
-afterEach(async () => {
-  await sayfa?.context().close();
-  await servisSifirla();
-});
+tarayiciKur((t) => (tarayici = t));
 
 /** Polls long enough for a first load on a busy machine. */
 const sure = <T,>(f: () => T | Promise<T>) => expect.poll(f, { timeout: 15_000 });

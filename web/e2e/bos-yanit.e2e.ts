@@ -1,19 +1,13 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
+import { describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { goruntuYolu, oturumluSayfaAc, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
+import { goruntuYolu, oturumluSayfaAc, servisAyarla, tarayiciKur } from "./ortam";
 
 // Mutations the service accepts without a body (204, or 200/201 with nothing in it) are
 // successes: the confirmation bar closes and the list follows.
 
 let tarayici: Browser;
 let sayfa: Page;
-beforeAll(async () => { tarayici = await tarayiciAc(); });
-afterAll(async () => { await tarayici?.close(); });
-beforeEach(async () => { await servisSifirla(); });
-afterEach(async () => {
-  await sayfa?.context().close();
-  await servisSifirla();
-});
+tarayiciKur((t) => (tarayici = t));
 
 const g = () => sayfa.getByRole("grid", { name: "İzleme listesi" });
 const semboller = () => g().locator(".izl-sembol").allTextContents();

@@ -1,17 +1,11 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
+import { describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { ARAYUZ_URL, girisYap, oturumluSayfaAc, sayfaAc, servisAyarla, servisSifirla, tarayiciAc, goruntuYolu } from "./ortam";
+import { ARAYUZ_URL, girisYap, oturumluSayfaAc, sayfaAc, servisAyarla, servisSifirla, goruntuYolu, tarayiciKur } from "./ortam";
 
 
 let tarayici: Browser;
 let sayfa: Page;
-beforeAll(async () => { tarayici = await tarayiciAc(); });
-afterAll(async () => { await tarayici?.close(); });
-beforeEach(async () => { await servisSifirla(); });
-afterEach(async () => {
-  await sayfa?.context().close();
-  await servisSifirla();
-});
+tarayiciKur((t) => (tarayici = t));
 
 const bekleKonum = (hash: string) => sayfa.waitForFunction((h) => location.hash === h, hash);
 const goruntu = (ad: string) => sayfa.screenshot({ path: goruntuYolu(`${ad}.png`) });

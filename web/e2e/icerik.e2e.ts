@@ -1,16 +1,10 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
+import { describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { ARAYUZ_URL, SERVIS_URL, girisYap, goruntuYolu, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
+import { ARAYUZ_URL, SERVIS_URL, girisYap, goruntuYolu, servisAyarla, tarayiciKur } from "./ortam";
 
 let tarayici: Browser;
 let sayfa: Page;
-beforeAll(async () => { tarayici = await tarayiciAc(); });
-afterAll(async () => { await tarayici?.close(); });
-beforeEach(async () => { await servisSifirla(); });
-afterEach(async () => {
-  await sayfa?.context().close();
-  await servisSifirla();
-});
+tarayiciKur((t) => (tarayici = t));
 
 const goruntu = (ad: string) => sayfa.screenshot({ path: goruntuYolu(`${ad}.png`) });
 const sure = <T,>(f: () => T | Promise<T>, timeout = 15_000) => expect.poll(f, { timeout });

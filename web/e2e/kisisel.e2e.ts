@@ -1,17 +1,11 @@
 // Price alerts, portfolio and portfolio risk against the sample service.
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
+import { describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { goruntuYolu, oturumluSayfaAc, sayfaAc, girisYap, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
+import { goruntuYolu, oturumluSayfaAc, sayfaAc, girisYap, servisAyarla, servisSifirla, tarayiciKur } from "./ortam";
 
 let tarayici: Browser;
 let sayfa: Page;
-beforeAll(async () => { tarayici = await tarayiciAc(); });
-afterAll(async () => { await tarayici?.close(); });
-beforeEach(async () => { await servisSifirla(); });
-afterEach(async () => {
-  await sayfa?.context().close();
-  await servisSifirla();
-});
+tarayiciKur((t) => (tarayici = t));
 
 const goruntu = (ad: string) => sayfa.screenshot({ path: goruntuYolu(`${ad}.png`) });
 /** Polls long enough for a first load on a busy machine. */

@@ -1,22 +1,10 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
+import { describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { girisYap, goruntuYolu, oturumluSayfaAc, sayfaAc, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
+import { girisYap, goruntuYolu, oturumluSayfaAc, sayfaAc, servisAyarla, servisSifirla, tarayiciKur } from "./ortam";
 
 let tarayici: Browser;
 let sayfa: Page;
-beforeAll(async () => {
-  tarayici = await tarayiciAc();
-});
-afterAll(async () => {
-  await tarayici?.close();
-});
-beforeEach(async () => {
-  await servisSifirla();
-});
-afterEach(async () => {
-  await sayfa?.context().close();
-  await servisSifirla();
-});
+tarayiciKur((t) => (tarayici = t));
 
 const goruntu = (ad: string) => sayfa.screenshot({ path: goruntuYolu(`${ad}.png`) });
 const sure = <T,>(f: () => T | Promise<T>) => expect.poll(f, { timeout: 15_000 });

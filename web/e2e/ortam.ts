@@ -1,6 +1,7 @@
 import { mkdirSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { afterAll, afterEach, beforeAll, beforeEach } from "vitest";
 import { chromium, type Browser, type Page } from "playwright-core";
 
 export const ORNEK_PORT = Number(process.env.QUORVIN_ORNEK_PORT ?? 8787);
@@ -70,4 +71,22 @@ export async function oturumluSayfaAc(tarayici: Browser, yol = ""): Promise<Page
   const sayfa = await sayfaAc(tarayici, yol);
   await girisYap(sayfa);
   return sayfa;
+}
+
+/**
+ * One browser for a test file, handed to `ayarla` once it runs; every test starts and ends
+ * with the sample service in its start state, and the pages a test opened are closed after it.
+ */
+export function tarayiciKur(ayarla: (t: Browser) => void, ekArgumanlar: string[] = []): void {
+  let tarayici: Browser | undefined;
+  beforeAll(async () => {
+    tarayici = await tarayiciAc(ekArgumanlar);
+    ayarla(tarayici);
+  });
+  afterAll(async () => { await tarayici?.close(); });
+  beforeEach(async () => { await servisSifirla(); });
+  afterEach(async () => {
+    for (const baglam of tarayici?.contexts() ?? []) await baglam.close();
+    await servisSifirla();
+  });
 }

@@ -1,24 +1,12 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
+import { describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { ARAYUZ_URL, SERVIS_URL, girisYap, goruntuYolu, oturumluSayfaAc, servisAyarla, servisSifirla, tarayiciAc } from "./ortam";
+import { ARAYUZ_URL, SERVIS_URL, girisYap, goruntuYolu, oturumluSayfaAc, servisAyarla, tarayiciKur } from "./ortam";
 
 // The crypto board talks to the sample service's TLS stream stand-in, whose certificate is made
 // for the run: this file's browser alone ignores certificate errors.
 let tarayici: Browser;
 let sayfa: Page;
-beforeAll(async () => {
-  tarayici = await tarayiciAc(["--ignore-certificate-errors"]);
-});
-afterAll(async () => {
-  await tarayici?.close();
-});
-beforeEach(async () => {
-  await servisSifirla();
-});
-afterEach(async () => {
-  await sayfa?.context().close();
-  await servisSifirla();
-});
+tarayiciKur((t) => (tarayici = t), ["--ignore-certificate-errors"]);
 
 const sure = <T,>(f: () => T | Promise<T>, timeout = 20_000) => expect.poll(f, { timeout });
 const goruntu = (ad: string) => sayfa.screenshot({ path: goruntuYolu(`${ad}.png`) });
