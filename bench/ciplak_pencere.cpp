@@ -10,7 +10,9 @@ namespace {
 std::string kok;
 
 const char* tur(const std::string& yol) {
-  auto biter = [&](const char* u) { return yol.size() >= strlen(u) && yol.compare(yol.size() - strlen(u), strlen(u), u) == 0; };
+  auto biter = [&](const char* u) {
+    return yol.size() >= strlen(u) && yol.compare(yol.size() - strlen(u), strlen(u), u) == 0;
+  };
   if (biter(".html")) return "text/html";
   if (biter(".js")) return "text/javascript";
   if (biter(".css")) return "text/css";

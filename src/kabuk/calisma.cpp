@@ -11,13 +11,9 @@ Calisma::~Calisma() { durdur(); }
 
 void Calisma::durdur() {
   if (duruyor_.exchange(true)) return;
-  {
-    std::lock_guard k(kilit_);
-  }
+  { std::lock_guard k(kilit_); }
   kosul_.notify_all();
-  {
-    std::lock_guard k(z_kilit_);
-  }
+  { std::lock_guard k(z_kilit_); }
   z_kosul_.notify_all();
   for (auto& t : isciler_)
     if (t.joinable()) t.join();

@@ -21,10 +21,10 @@ enum class GizliHataTuru {
 
 struct GizliHata {
   GizliHataTuru tur = GizliHataTuru::Platform;
-  std::string aciklama;                // the store's own description
-  std::string oznitelik;               // CokUzun, Gecersiz: which name or value
-  std::size_t sinir = 0;               // CokUzun: the limit in characters
-  std::vector<std::string> eslesenler; // Belirsiz: a description of each match
+  std::string aciklama;                 // the store's own description
+  std::string oznitelik;                // CokUzun, Gecersiz: which name or value
+  std::size_t sinir = 0;                // CokUzun: the limit in characters
+  std::vector<std::string> eslesenler;  // Belirsiz: a description of each match
 };
 
 class GizliDepo {

@@ -88,7 +88,8 @@ bool url_coz_ic(std::string_view metin, Url& url, bool kalip) {
 
 bool yol_uyar(std::string_view kalip, std::string_view yol) {
   if (kalip == "*") return true;
-  if (!kalip.empty() && kalip.back() == '*') return yol.substr(0, kalip.size() - 1) == kalip.substr(0, kalip.size() - 1);
+  if (!kalip.empty() && kalip.back() == '*')
+    return yol.substr(0, kalip.size() - 1) == kalip.substr(0, kalip.size() - 1);
   return kalip == yol;
 }
 

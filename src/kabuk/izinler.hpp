@@ -21,10 +21,10 @@ struct AdresKalibi {
 };
 
 struct Url {
-  std::string sema;      // lower case, without ":"
+  std::string sema;            // lower case, without ":"
   std::string ana_bilgisayar;  // lower case; empty for mailto:, tel:
-  int port = -1;         // explicit or the scheme's default; -1 when none
-  std::string yol;       // path with query, "/" when empty; the rest for opaque schemes
+  int port = -1;               // explicit or the scheme's default; -1 when none
+  std::string yol;             // path with query, "/" when empty; the rest for opaque schemes
   bool hiyerarsik = false;
 };
 

@@ -17,9 +17,12 @@ bool ic_ice_derinlik_asar(std::string_view metin, std::size_t sinir) {
   bool dizgide = false, kacis = false;
   for (char c : metin) {
     if (dizgide) {
-      if (kacis) kacis = false;
-      else if (c == '\\') kacis = true;
-      else if (c == '"') dizgide = false;
+      if (kacis)
+        kacis = false;
+      else if (c == '\\')
+        kacis = true;
+      else if (c == '"')
+        dizgide = false;
     } else if (c == '"') {
       dizgide = true;
     } else if (c == '[' || c == '{') {
@@ -36,7 +39,10 @@ bool ic_ice_derinlik_asar(std::string_view metin, std::size_t sinir) {
 // ---- Cagri ----------------------------------------------------------------------------
 
 Cagri::Cagri(std::string komut, Json argumanlar, std::string pencere, Yanitlayici yanit)
-    : komut_(std::move(komut)), argumanlar_(std::move(argumanlar)), pencere_(std::move(pencere)), yanit_(std::move(yanit)) {}
+    : komut_(std::move(komut)),
+      argumanlar_(std::move(argumanlar)),
+      pencere_(std::move(pencere)),
+      yanit_(std::move(yanit)) {}
 
 Cagri::~Cagri() {
   if (!yanitlandi_.exchange(true) && yanit_) yanit_(false, Json(komut_ + " yanitsiz kaldi"));
@@ -107,7 +113,8 @@ class Kabuk::PencereBaglantisi final : public PencereDinleyici {
     if (yol.starts_with(kGovdeOneki)) {
       auto govde = govde_al(yol);
       if (!govde) return Sonuc<VarlikYaniti>::hata("yanit govdesi bulunamadi");
-      return VarlikYaniti{yol, "application/octet-stream", std::vector<std::uint8_t>(govde->begin(), govde->end()), false};
+      return VarlikYaniti{yol, "application/octet-stream", std::vector<std::uint8_t>(govde->begin(), govde->end()),
+                          false};
     }
     return varlik_sun(kabuk_.baglam_.varliklar, yol);
   }
@@ -278,7 +285,8 @@ void Kabuk::ipc_isle(Pencere& p, const std::string& kaynak, const std::string& g
 
   Platform* platform = &platform_;
   auto yanit_paylasimli = std::make_shared<std::function<void(std::string)>>(std::move(yanit));
-  auto cagri = std::make_shared<Cagri>(komut, std::move(argumanlar), p.etiket(), [platform, yanit_paylasimli](bool ok, Json deger) {
+  auto cagri = std::make_shared<
+      Cagri>(komut, std::move(argumanlar), p.etiket(), [platform, yanit_paylasimli](bool ok, Json deger) {
     Json zarf = ok ? Json{{"ok", true}, {"deger", std::move(deger)}} : Json{{"ok", false}, {"hata", std::move(deger)}};
     platform->ana_isle([yanit_paylasimli, metin = zarf.dump(-1, ' ', false, Json::error_handler_t::replace)] {
       (*yanit_paylasimli)(metin);

@@ -205,7 +205,8 @@ class Kabuk final : public Uygulama {
   static constexpr std::size_t kMesajDerinlikSiniri = 64;
 
   // The script-to-native router, public for the tests of its rules.
-  void ipc_isle(Pencere& p, const std::string& kaynak, const std::string& govde, std::function<void(std::string)> yanit);
+  void ipc_isle(Pencere& p, const std::string& kaynak, const std::string& govde,
+                std::function<void(std::string)> yanit);
   // Registers a page listener of an event (the events plug-in).
   std::uint64_t dinleyici_ekle(const std::string& pencere, const std::string& olay, std::uint64_t geri_cagirim);
   void dinleyici_sil(std::uint64_t kimlik);

@@ -70,7 +70,7 @@ struct WebAyari {
   std::string baslangic_url;  // the start page
   std::string guvenlik_politikasi;
   std::vector<std::string> baslangic_betikleri;  // injected at document start of own pages
-  bool otomasyon = false;      // accept WebDriver automation
+  bool otomasyon = false;                        // accept WebDriver automation
 };
 
 enum class DizinTuru { Yapilandirma, YerelVeri };

@@ -27,34 +27,32 @@ void aumid_ata(std::string_view kimlik, const KimlikAtayici& ata, std::ostream& 
 
 // What the registration needs of the system. Error results are the system's text.
 class KimlikPlatformu {
-public:
-    virtual ~KimlikPlatformu() = default;
+ public:
+  virtual ~KimlikPlatformu() = default;
 
-    struct Dizin {
-        std::optional<std::filesystem::path> yol;
-        std::string hata;
-    };
-    virtual Dizin yerel_veri_dizini() = 0;
-    virtual std::optional<std::string> dizin_olustur(const std::filesystem::path& yol) = 0;
-    virtual std::optional<std::uintmax_t> dosya_boyutu(const std::filesystem::path& yol) = 0;
-    virtual std::optional<std::string> dosya_yaz(const std::filesystem::path& yol,
-                                                 std::span<const std::uint8_t> veri) = 0;
-    // The registration record of the id: open, set values one by one, close.
-    virtual std::optional<std::string> anahtar_ac(const std::string& kimlik) = 0;
-    virtual std::optional<std::string> deger_yaz(const std::string& ad,
-                                                 const std::string& veri) = 0;
-    virtual void anahtar_kapat() = 0;
+  struct Dizin {
+    std::optional<std::filesystem::path> yol;
+    std::string hata;
+  };
+  virtual Dizin yerel_veri_dizini() = 0;
+  virtual std::optional<std::string> dizin_olustur(const std::filesystem::path& yol) = 0;
+  virtual std::optional<std::uintmax_t> dosya_boyutu(const std::filesystem::path& yol) = 0;
+  virtual std::optional<std::string> dosya_yaz(const std::filesystem::path& yol,
+                                               std::span<const std::uint8_t> veri) = 0;
+  // The registration record of the id: open, set values one by one, close.
+  virtual std::optional<std::string> anahtar_ac(const std::string& kimlik) = 0;
+  virtual std::optional<std::string> deger_yaz(const std::string& ad, const std::string& veri) = 0;
+  virtual void anahtar_kapat() = 0;
 };
 
 struct KimlikAyarlari {
-    std::string kimlik;      // com.quorvin.desktop
-    std::string gorunen_ad;  // Quorvin
+  std::string kimlik;      // com.quorvin.desktop
+  std::string gorunen_ad;  // Quorvin
 };
 
 // Writes the icon file when it is missing or of another size, then sets `DisplayName` and
 // `IconUri`. The first failing step prints one line and ends the routine; nothing done
 // before it is undone.
-void bildirim_kimligi_kaydet(const KimlikAyarlari& ayarlar, KimlikPlatformu& platform,
-                             std::ostream& hata_akisi);
+void bildirim_kimligi_kaydet(const KimlikAyarlari& ayarlar, KimlikPlatformu& platform, std::ostream& hata_akisi);
 
 }  // namespace quorvin::kimlik

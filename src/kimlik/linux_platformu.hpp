@@ -16,37 +16,36 @@ namespace quorvin::kimlik {
 KimlikPlatformu::Dizin xdg_veri_dizini();
 
 class LinuxKimlikPlatformu : public KimlikPlatformu {
-public:
-    struct Ayarlar {
-        // The application's local data folder; default: xdg_veri_dizini() / id.
-        std::function<Dizin()> veri_dizini;
-        // Where desktop entries live; default: xdg_veri_dizini() / "applications".
-        std::optional<std::filesystem::path> uygulamalar_dizini;
-        // Exec line of the entry; default: the running executable; empty: none.
-        std::optional<std::filesystem::path> calistirilabilir;
-    };
+ public:
+  struct Ayarlar {
+    // The application's local data folder; default: xdg_veri_dizini() / id.
+    std::function<Dizin()> veri_dizini;
+    // Where desktop entries live; default: xdg_veri_dizini() / "applications".
+    std::optional<std::filesystem::path> uygulamalar_dizini;
+    // Exec line of the entry; default: the running executable; empty: none.
+    std::optional<std::filesystem::path> calistirilabilir;
+  };
 
-    explicit LinuxKimlikPlatformu(std::string kimlik, Ayarlar ayarlar = {});
+  explicit LinuxKimlikPlatformu(std::string kimlik, Ayarlar ayarlar = {});
 
-    Dizin yerel_veri_dizini() override;
-    std::optional<std::string> dizin_olustur(const std::filesystem::path& yol) override;
-    std::optional<std::uintmax_t> dosya_boyutu(const std::filesystem::path& yol) override;
-    std::optional<std::string> dosya_yaz(const std::filesystem::path& yol,
-                                         std::span<const std::uint8_t> veri) override;
-    // DisplayName is written as Name, IconUri as Icon; each value is saved at once, by an
-    // atomic replace of the entry file.
-    std::optional<std::string> anahtar_ac(const std::string& kimlik) override;
-    std::optional<std::string> deger_yaz(const std::string& ad, const std::string& veri) override;
-    void anahtar_kapat() override;
+  Dizin yerel_veri_dizini() override;
+  std::optional<std::string> dizin_olustur(const std::filesystem::path& yol) override;
+  std::optional<std::uintmax_t> dosya_boyutu(const std::filesystem::path& yol) override;
+  std::optional<std::string> dosya_yaz(const std::filesystem::path& yol, std::span<const std::uint8_t> veri) override;
+  // DisplayName is written as Name, IconUri as Icon; each value is saved at once, by an
+  // atomic replace of the entry file.
+  std::optional<std::string> anahtar_ac(const std::string& kimlik) override;
+  std::optional<std::string> deger_yaz(const std::string& ad, const std::string& veri) override;
+  void anahtar_kapat() override;
 
-    // The entry's text for the given keys (Name, Icon, Exec); values are escaped.
-    static std::string masaustu_girdisi(const std::map<std::string, std::string>& degerler);
+  // The entry's text for the given keys (Name, Icon, Exec); values are escaped.
+  static std::string masaustu_girdisi(const std::map<std::string, std::string>& degerler);
 
-private:
-    std::string kimlik_;
-    Ayarlar ayarlar_;
-    std::optional<std::filesystem::path> acik_girdi_;
-    std::map<std::string, std::string> degerler_;
+ private:
+  std::string kimlik_;
+  Ayarlar ayarlar_;
+  std::optional<std::filesystem::path> acik_girdi_;
+  std::map<std::string, std::string> degerler_;
 };
 
 }  // namespace quorvin::kimlik

@@ -87,10 +87,13 @@ int run(kabuk::Platform& platform, const CalistirmaAyari& ayar) {
   auto baglam = baglam_olustur(ayar.baglam_kurucu);
   if (!baglam) return 101;
 
-  kimlik::aumid_ata(baglam->kimlik.tanimlayici, [&platform](const std::string& kimlik) -> std::int32_t {
-    // A failure has no status code of its own here: report E_FAIL.
-    return platform.uygulama_kimligi_ata(kimlik) ? static_cast<std::int32_t>(0x80004005u) : 0;
-  }, std::cerr);
+  kimlik::aumid_ata(
+      baglam->kimlik.tanimlayici,
+      [&platform](const std::string& kimlik) -> std::int32_t {
+        // A failure has no status code of its own here: report E_FAIL.
+        return platform.uygulama_kimligi_ata(kimlik) ? static_cast<std::int32_t>(0x80004005u) : 0;
+      },
+      std::cerr);
 
   namespace ek = kabuk::eklentiler;
   kabuk::KabukKurucu kurucu;
@@ -103,7 +106,10 @@ int run(kabuk::Platform& platform, const CalistirmaAyari& ayar) {
       .eklenti(ek::bildirim())
       .eklenti(ek::surec())
       .eklenti(ek::acici());
-  kurucu.kurulum(kurulum_kancasi).pencere_olayi(pencere_olayi).sayfa_yuklendi(sayfa_yuklendi).komut_isleyici(komut_isleyici);
+  kurucu.kurulum(kurulum_kancasi)
+      .pencere_olayi(pencere_olayi)
+      .sayfa_yuklendi(sayfa_yuklendi)
+      .komut_isleyici(komut_isleyici);
   kurucu.ayar({ayar.otomasyon});
 
   auto kabuk = kurucu.kur(std::move(*baglam), platform);

@@ -9,7 +9,7 @@ namespace quorvin::lib {
 
 struct CalistirmaAyari {
   std::function<kabuk::Baglam()> baglam_kurucu;  // the generated context
-  bool otomasyon = false;                         // accept WebDriver automation
+  bool otomasyon = false;                        // accept WebDriver automation
   // Called with the exit code as soon as the loop has ended, before the shell is taken down.
   std::function<void(int)> dongu_bitti;
 };

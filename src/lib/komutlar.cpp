@@ -53,8 +53,10 @@ bool komut_isleyici(kabuk::Uygulama& u, const std::string& ad, const std::shared
   void (*is)(kabuk::GizliDepo*, const CagriPtr&) = nullptr;
   switch (ad.size()) {
     case 9:
-      if (adi(ad, "token_oku")) is = token_oku;
-      else if (adi(ad, "token_sil")) is = token_sil;
+      if (adi(ad, "token_oku"))
+        is = token_oku;
+      else if (adi(ad, "token_sil"))
+        is = token_sil;
       break;
     case 12:
       if (adi(ad, "token_kaydet")) is = token_kaydet;

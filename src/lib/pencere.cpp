@@ -14,7 +14,9 @@ void pencere_olayi(kabuk::Uygulama&, kabuk::Pencere& p, kabuk::PencereOlayi& ola
   (void)p.gizle();
 }
 
-void sayfa_yuklendi(kabuk::Uygulama&, kabuk::Pencere& p, const kabuk::SayfaYukleme& olay) { cikis_kisayolu_kur(p, olay); }
+void sayfa_yuklendi(kabuk::Uygulama&, kabuk::Pencere& p, const kabuk::SayfaYukleme& olay) {
+  cikis_kisayolu_kur(p, olay);
+}
 
 void pencereyi_goster(kabuk::Uygulama& u) {
   kabuk::Pencere* p = u.pencere("main");

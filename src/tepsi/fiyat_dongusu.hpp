@@ -15,11 +15,11 @@ namespace quorvin::tepsi {
 
 // One fetch as the HTTP client saw it.
 struct HttpYaniti {
-    long durum = 0;     // status code
-    std::string govde;  // decoded body; not read for a status outside 200..299
+  long durum = 0;     // status code
+  std::string govde;  // decoded body; not read for a status outside 200..299
 };
 struct CekimHatasi {
-    std::string metin;  // transport failure, time-out or unreadable body
+  std::string metin;  // transport failure, time-out or unreadable body
 };
 using CekimSonucu = std::variant<HttpYaniti, CekimHatasi>;
 
@@ -27,9 +27,9 @@ using CekimSonucu = std::variant<HttpYaniti, CekimHatasi>;
 std::string fiyat_adresi(std::string_view koken);
 
 struct DonguAdimi {
-    FiyatDurumu durum;
-    std::vector<std::string> hata_satirlari;  // stderr lines, in order
-    std::chrono::seconds bekleme{YENILEME_SN};
+  FiyatDurumu durum;
+  std::vector<std::string> hata_satirlari;  // stderr lines, in order
+  std::chrono::seconds bekleme{YENILEME_SN};
 };
 
 // Applies one fetch result to the state. A failure keeps the held prices.

@@ -11,9 +11,9 @@
 namespace quorvin::tepsi {
 
 struct Enstruman {
-    std::string_view sembol;  // symbol code as the price service knows it
-    std::string_view etiket;  // label at the start of the ticker line
-    std::string_view rota;    // hash route the menu entry opens
+  std::string_view sembol;  // symbol code as the price service knows it
+  std::string_view etiket;  // label at the start of the ticker line
+  std::string_view rota;    // hash route the menu entry opens
 };
 
 inline constexpr std::array<Enstruman, 5> ENSTRUMANLAR{{
@@ -30,20 +30,20 @@ inline constexpr std::uint64_t YENILEME_SN = 60;
 inline constexpr std::string_view TEPSI_KIMLIGI = "quorvin-tepsi";
 
 struct FiyatGirdisi {
-    double fiyat = 0;
-    std::optional<double> degisim;  // percent
+  double fiyat = 0;
+  std::optional<double> degisim;  // percent
 
-    bool operator==(const FiyatGirdisi&) const = default;
+  bool operator==(const FiyatGirdisi&) const = default;
 };
 
 using FiyatHaritasi = std::unordered_map<std::string, FiyatGirdisi>;
 
 struct FiyatDurumu {
-    FiyatHaritasi fiyatlar;     // entries are added or replaced, never removed
-    bool veri_var = false;      // an answer has been accepted since the state was made
-    bool baglanti_yok = false;  // the most recent fetch failed
+  FiyatHaritasi fiyatlar;     // entries are added or replaced, never removed
+  bool veri_var = false;      // an answer has been accepted since the state was made
+  bool baglanti_yok = false;  // the most recent fetch failed
 
-    bool operator==(const FiyatDurumu&) const = default;
+  bool operator==(const FiyatDurumu&) const = default;
 };
 
 }  // namespace quorvin::tepsi

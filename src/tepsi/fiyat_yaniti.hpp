@@ -15,8 +15,8 @@ namespace quorvin::tepsi {
 std::optional<double> sayi_coz(const nlohmann::json& deger);
 
 struct FiyatYanitiSonucu {
-    std::optional<FiyatHaritasi> fiyatlar;  // at least one entry when set
-    std::string hata;                       // set when `fiyatlar` is not
+  std::optional<FiyatHaritasi> fiyatlar;  // at least one entry when set
+  std::string hata;                       // set when `fiyatlar` is not
 };
 
 // Looks up each row of ENSTRUMANLAR under `prices` by its exact symbol.

@@ -15,12 +15,12 @@ namespace quorvin::tepsi {
 // on a left click, the icon handler and `ikon` (none: no picture); print `hata_satirlari`;
 // then install the menu listener and spawn the price loop.
 struct TepsiKurulumu {
-    std::string kimlik;
-    TepsiMenusu menu;
-    std::string ipucu;
-    bool sol_tikta_menu = true;
-    std::optional<RgbaResim> ikon;
-    std::vector<std::string> hata_satirlari;
+  std::string kimlik;
+  TepsiMenusu menu;
+  std::string ipucu;
+  bool sol_tikta_menu = true;
+  std::optional<RgbaResim> ikon;
+  std::vector<std::string> hata_satirlari;
 };
 
 // From a fresh price state, with TEPSI_IKONU and, failing that, the window icon.

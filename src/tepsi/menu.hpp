@@ -20,34 +20,32 @@ inline constexpr std::string_view MENU_NOT = "tepsi_not";
 inline constexpr std::string_view MENU_CIKIS = "tepsi_cikis";
 
 struct MenuGirdisi {
-    std::string id;            // empty for separators
-    std::string metin;
-    bool etkin = false;        // only enabled entries produce clicks
-    bool ayirici = false;
-    std::string hizlandirici;  // e.g. "CmdOrCtrl+Q"; empty for none
+  std::string id;  // empty for separators
+  std::string metin;
+  bool etkin = false;  // only enabled entries produce clicks
+  bool ayirici = false;
+  std::string hizlandirici;  // e.g. "CmdOrCtrl+Q"; empty for none
 
-    bool operator==(const MenuGirdisi&) const = default;
+  bool operator==(const MenuGirdisi&) const = default;
 };
 
 using TepsiMenusu = std::vector<MenuGirdisi>;
 
 // The 16 entries, new on every call. urun_adi and surum come from the package information.
-TepsiMenusu tepsi_menusu_kur(std::string_view urun_adi, std::string_view surum,
-                             const FiyatDurumu& durum);
+TepsiMenusu tepsi_menusu_kur(std::string_view urun_adi, std::string_view surum, const FiyatDurumu& durum);
 
 // What a refresh asks of the tray, in order: replace the menu, then the tooltip.
 // The shell applies them on the tray icon `quorvin-tepsi` and stops at the first failure;
 // when the icon does not exist it applies nothing and reports success.
 struct MenuyuDegistir {
-    TepsiMenusu menu;
+  TepsiMenusu menu;
 };
 struct IpucunuDegistir {
-    std::string metin;
+  std::string metin;
 };
 using TepsiDegisikligi = std::variant<MenuyuDegistir, IpucunuDegistir>;
 
-std::vector<TepsiDegisikligi> tepsi_menusu_guncelle(std::string_view urun_adi,
-                                                    std::string_view surum,
+std::vector<TepsiDegisikligi> tepsi_menusu_guncelle(std::string_view urun_adi, std::string_view surum,
                                                     const FiyatDurumu& durum);
 
 // Entries of `yeni` whose text, enabled flag or accelerator differ from the entry with the

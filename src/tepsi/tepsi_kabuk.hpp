@@ -16,16 +16,16 @@
 namespace quorvin::tepsi {
 
 struct TepsiBaglantilari {
-    // The program's window and exit steps.
-    std::function<void(kabuk::Uygulama&)> pencereyi_goster;
-    std::function<void(kabuk::Uygulama&)> cikis;  // sets the exiting flag, ends with 0
-    std::string koken;                            // origin of the price service
-    std::optional<RgbaResim> pencere_ikonu;       // the application's window icon, if any
+  // The program's window and exit steps.
+  std::function<void(kabuk::Uygulama&)> pencereyi_goster;
+  std::function<void(kabuk::Uygulama&)> cikis;  // sets the exiting flag, ends with 0
+  std::string koken;                            // origin of the price service
+  std::optional<RgbaResim> pencere_ikonu;       // the application's window icon, if any
 
-    // Tests replace these; by default the libcurl client, 60 s and the updater's check.
-    std::function<CekimSonucu()> getir;
-    std::chrono::milliseconds bekleme{std::chrono::seconds(YENILEME_SN)};
-    std::function<GuncellemeYaniti(kabuk::Uygulama&)> denetle;
+  // Tests replace these; by default the libcurl client, 60 s and the updater's check.
+  std::function<CekimSonucu()> getir;
+  std::chrono::milliseconds bekleme{std::chrono::seconds(YENILEME_SN)};
+  std::function<GuncellemeYaniti(kabuk::Uygulama&)> denetle;
 };
 
 // Builds the icon `quorvin-tepsi`, installs the menu listener and starts the price loop.

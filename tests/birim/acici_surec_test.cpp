@@ -53,7 +53,8 @@ TEST(BildirimEklentisi, GrantsTheOwnPagesAndShowsThroughTheDesktop) {
   o->calistir([&](const Gonder& g) {
     EXPECT_EQ(g(komut("notification.is_permission_granted")), basari(true));
     EXPECT_EQ(g(komut("notification.request_permission")), basari("granted"));
-    EXPECT_EQ(g(komut("notification.notify", {{"title", "THYAO"}, {"body", "<b>Hedef</b> & asildi"}})), basari(nullptr));
+    EXPECT_EQ(g(komut("notification.notify", {{"title", "THYAO"}, {"body", "<b>Hedef</b> & asildi"}})),
+              basari(nullptr));
     EXPECT_EQ(g(komut("notification.get_active")), test::red("notification.get_active desteklenmiyor"));
     o->platform.servis_hatasi = "servis yok";
     EXPECT_EQ(g(komut("notification.notify", {{"title", "t"}})), test::red("bildirim gosterilemedi: servis yok"));

@@ -176,8 +176,7 @@ TEST(DepoEklentisi, TheNextStartRemovesTemporaryFilesOfKilledWrites) {
   fs::create_directories(klasor + "/alt");
   std::string olu_ek = ".yaziliyor-" + std::to_string(olu);
   std::string canli = d.dosya + ".yaziliyor-" + std::to_string(::getppid());
-  for (const auto& y : {d.dosya + olu_ek, klasor + "/alt/ic.json" + olu_ek, canli})
-    std::ofstream(y) << "{\"yarim\":";
+  for (const auto& y : {d.dosya + olu_ek, klasor + "/alt/ic.json" + olu_ek, canli}) std::ofstream(y) << "{\"yarim\":";
   { std::ofstream(d.dosya) << R"({"a":1})"; }
   d.o->calistir([&](const Gonder& g) {
     EXPECT_EQ(g(komut("store.get", {{"rid", yukle(g)["deger"]}, {"key", "a"}})), basari({1, true}));

@@ -37,8 +37,9 @@ struct Guncelleyici : ::testing::Test {
       Json m{{"version", surum},
              {"notes", "Yenilikler"},
              {"pub_date", "2026-12-01T00:00:00Z"},
-             {"platforms", {{std::string(kabuk::guncelleyici::BU_PLATFORM),
-                             {{"url", sunucu.koken() + "/paket"}, {"signature", imza}}}}}};
+             {"platforms",
+              {{std::string(kabuk::guncelleyici::BU_PLATFORM),
+                {{"url", sunucu.koken() + "/paket"}, {"signature", imza}}}}}};
       return test::yanit(200, "application/json", m.dump());
     }
     if (istek.starts_with("GET /paket ")) return test::yanit(200, "application/octet-stream", yeni);
@@ -108,8 +109,12 @@ TEST_F(Guncelleyici, ChecksDownloadsVerifiesAndReplaces) {
   auto [yanitlar, betikler] = gonder({kontrol, kur}, test::b64(anahtar.anahtar_dosyasi()));
   ASSERT_EQ(yanitlar.size(), 2u);
   EXPECT_EQ(yanitlar[0], (Json{{"ok", true},
-                               {"deger", {{"rid", 1}, {"version", "0.2.4"}, {"currentVersion", "0.2.3"},
-                                          {"body", "Yenilikler"}, {"date", "2026-12-01T00:00:00Z"}}}}));
+                               {"deger",
+                                {{"rid", 1},
+                                 {"version", "0.2.4"},
+                                 {"currentVersion", "0.2.3"},
+                                 {"body", "Yenilikler"},
+                                 {"date", "2026-12-01T00:00:00Z"}}}}));
   EXPECT_EQ(yanitlar[1], (Json{{"ok", true}, {"deger", nullptr}}));
   EXPECT_EQ(oku(hedef), yeni);
   EXPECT_EQ(::access(hedef.c_str(), X_OK), 0);
@@ -118,7 +123,8 @@ TEST_F(Guncelleyici, ChecksDownloadsVerifiesAndReplaces) {
   // Started with the size, the chunks, then Finished, all to the page's callback 9.
   ASSERT_GE(betikler.size(), 3u);
   std::string onek = "window.__QUORVIN__&&window.__QUORVIN__._cagir(9,";
-  EXPECT_EQ(betikler.front(), onek + R"({"event":"Started","data":{"contentLength":)" + std::to_string(yeni.size()) + "}});");
+  EXPECT_EQ(betikler.front(),
+            onek + R"({"event":"Started","data":{"contentLength":)" + std::to_string(yeni.size()) + "}});");
   EXPECT_EQ(betikler.back(), onek + R"({"event":"Finished"});)");
   std::size_t toplam = 0;
   for (std::size_t i = 1; i + 1 < betikler.size(); ++i) {

@@ -67,7 +67,9 @@ class TestSunucusu {
     std::unique_lock k(kilit_);
     kosul_.wait_for(k, std::chrono::seconds(10), [this] { return bitiyor_; });
   }
-  std::string kok(const char* ana = "localhost") const { return std::string("http://") + ana + ":" + std::to_string(port); }
+  std::string kok(const char* ana = "localhost") const {
+    return std::string("http://") + ana + ":" + std::to_string(port);
+  }
 
   int port = 0;
 
@@ -184,7 +186,7 @@ struct HttpOrtami {
 };
 
 struct Sonuc {
-  Json gonder;      // reply envelope of http.send (or of http.fetch when that failed)
+  Json gonder;  // reply envelope of http.send (or of http.fetch when that failed)
   std::string govde;
   int parca = 0;
 };
@@ -262,10 +264,11 @@ TEST(HttpEklentisi, RefusesAddressesOutsideTheScopeBeforeConnecting) {
   TestSunucusu sunucu([](const GelenIstek&) { return yanit(200, "OK", {}, "x"); });
   HttpOrtami h;
   h.o->calistir([&](const Gonder& g) {
-    for (std::string url : {sunucu.kok("127.0.0.1") + "/api", "http://localhost:" + std::to_string(sunucu.port) + "@127.0.0.1:" +
-                                                                   std::to_string(sunucu.port) + "/",
-                            std::string("ftp://localhost/x"), std::string("https://localhost.evil.example/"),
-                            std::string("file:///etc/passwd"), std::string("localhost/a")}) {
+    for (std::string url :
+         {sunucu.kok("127.0.0.1") + "/api",
+          "http://localhost:" + std::to_string(sunucu.port) + "@127.0.0.1:" + std::to_string(sunucu.port) + "/",
+          std::string("ftp://localhost/x"), std::string("https://localhost.evil.example/"),
+          std::string("file:///etc/passwd"), std::string("localhost/a")}) {
       auto y = g(komut("http.fetch", istek(url)));
       EXPECT_FALSE(y["ok"]) << url;
     }
@@ -281,7 +284,7 @@ TEST(HttpEklentisi, FollowsRedirectsWithinTheScopeHopByHop) {
   TestSunucusu dis([](const GelenIstek&) { return yanit(200, "OK", {}, "dis"); });
   TestSunucusu ikinci([](const GelenIstek&) { return yanit(200, "OK", {}, "ikinci"); });
   std::string disari = dis.kok("127.0.0.1") + "/sizinti";  // not in the scope
-  std::string ikinci_koken = ikinci.kok() + "/hedef";        // in the scope, another origin
+  std::string ikinci_koken = ikinci.kok() + "/hedef";      // in the scope, another origin
   TestSunucusu sunucu([&](const GelenIstek& g) {
     if (g.yol == "/ayni") return yonlendir(302, "/son");
     if (g.yol == "/son") return yanit(200, "OK", {}, "son");
@@ -382,12 +385,13 @@ TEST(HttpEklentisi, CancelRejectsTheWaitingCallAndForgetsTheRequest) {
     p->yanitlar.clear();
     p->ipc(komut("http.send", {{"rid", rid}}).dump());
     // Wait until the request reached the server, then cancel.
-    for (int i = 0; i < 200 && sunucu.gelenler().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 200 && sunucu.gelenler().empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     p->ipc(komut("http.cancel", {{"rid", rid}}).dump());
     ASSERT_TRUE(h.o->platform.isle_kadar([&] { return p->yanitlar.size() == 2; }));
     std::vector<Json> gelen;
     for (const auto& y : p->yanitlar) gelen.push_back(Json::parse(y));
-    EXPECT_NE(std::find(gelen.begin(), gelen.end(), test::basari(nullptr)), gelen.end());   // the cancel
+    EXPECT_NE(std::find(gelen.begin(), gelen.end(), test::basari(nullptr)), gelen.end());          // the cancel
     EXPECT_NE(std::find(gelen.begin(), gelen.end(), test::red("Request canceled")), gelen.end());  // the send
     EXPECT_EQ(g(komut("http.send", {{"rid", rid}})), test::red("http.send: gecersiz istek kimligi"));
   });

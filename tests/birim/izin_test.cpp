@@ -58,10 +58,11 @@ TEST(Baglam, PermissionTableGrants140OperationsToMainOnly) {
     EXPECT_EQ(g.pencere, "main");
     ++gruplar[g.islem.substr(0, g.islem.find('.'))];
   }
-  std::map<std::string, int> beklenen = {
-      {"app", 8},   {"event", 4},   {"global_shortcut", 3}, {"http", 5},  {"image", 5},     {"menu", 22},
-      {"notification", 16}, {"opener", 2}, {"path", 8}, {"process", 1}, {"resources", 1}, {"store", 14},
-      {"tray", 12}, {"updater", 4}, {"webview", 4}, {"window_state", 3}, {"window", 28}};
+  std::map<std::string, int> beklenen = {{"app", 8},    {"event", 4},   {"global_shortcut", 3}, {"http", 5},
+                                         {"image", 5},  {"menu", 22},   {"notification", 16},   {"opener", 2},
+                                         {"path", 8},   {"process", 1}, {"resources", 1},       {"store", 14},
+                                         {"tray", 12},  {"updater", 4}, {"webview", 4},         {"window_state", 3},
+                                         {"window", 28}};
   EXPECT_EQ(gruplar, beklenen);
   EXPECT_TRUE(t.izinli("process.restart", "main"));
   EXPECT_FALSE(t.izinli("process.exit", "main"));

@@ -105,8 +105,8 @@ TEST(KomutKanali, RefusesDeeplyNestedAndOversizeMessagesWithAText) {
   }
   // Brackets inside strings are text, and a message at the limit still passes.
   Kurulum k;
-  std::string sinirda = R"({"komut":"yankila","argumanlar":{"m":"[[{\"[{","a":)" + std::string(62, '[') +
-                        std::string(62, ']') + "}}";
+  std::string sinirda =
+      R"({"komut":"yankila","argumanlar":{"m":"[[{\"[{","a":)" + std::string(62, '[') + std::string(62, ']') + "}}";
   Json y = k.gonder_metin(sinirda);
   EXPECT_EQ(y["ok"], true) << y.dump().substr(0, 200);
   EXPECT_EQ(y["deger"]["m"], "[[{\"[{");
@@ -131,7 +131,8 @@ TEST(KomutKanali, RejectsMalformedMessages) {
 TEST(KomutKanali, ACallDroppedWithoutAnswerIsRejectedAndAnsweredOnce) {
   std::vector<std::pair<bool, Json>> yanitlar;
   {
-    auto c = std::make_shared<kabuk::Cagri>("x", Json::object(), "main", [&](bool ok, Json d) { yanitlar.emplace_back(ok, d); });
+    auto c = std::make_shared<kabuk::Cagri>("x", Json::object(), "main",
+                                            [&](bool ok, Json d) { yanitlar.emplace_back(ok, d); });
     auto kopya = c;
   }
   ASSERT_EQ(yanitlar.size(), 1u);

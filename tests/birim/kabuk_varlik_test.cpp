@@ -17,7 +17,7 @@ TEST(VarlikSunumu, LooksUpExactThenHtmlThenIndexThenStartPage) {
   } durumlar[] = {
       {"/", "/index.html"},
       {"/index.html", "/index.html"},
-      {"/hisse", "/index.html"},                // no such file: the single-page fallback
+      {"/hisse", "/index.html"},  // no such file: the single-page fallback
       {"/hisse/bist/THYAO?x=1#y", "/index.html"},
       {"/yardim", "/yardim.html"},
       {"/belge", "/belge/index.html"},

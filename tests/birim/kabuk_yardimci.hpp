@@ -19,8 +19,8 @@ class VarlikFiksturu {
     for (const auto& [yol, icerik] : dosyalar) {
       std::size_t boyut = BrotliEncoderMaxCompressedSize(icerik.size()) + 64;
       std::vector<std::uint8_t> s(boyut);
-      BrotliEncoderCompress(5, 22, BROTLI_MODE_GENERIC, icerik.size(), reinterpret_cast<const std::uint8_t*>(icerik.data()),
-                            &boyut, s.data());
+      BrotliEncoderCompress(5, 22, BROTLI_MODE_GENERIC, icerik.size(),
+                            reinterpret_cast<const std::uint8_t*>(icerik.data()), &boyut, s.data());
       s.resize(boyut);
       akislar_.push_back(std::move(s));
       yollar_.push_back(yol);
@@ -57,9 +57,8 @@ inline kabuk::Baglam test_baglami() {
   p.genislik = 1440;
   p.yukseklik = 900;
   b.pencereler.push_back(p);
-  b.izinler = kabuk::IzinTablosu({{"app.version", "main"}, {"app.name", "main"}, {"event.listen", "main"},
-                                  {"window.title", "main"}},
-                                 {}, {});
+  b.izinler = kabuk::IzinTablosu(
+      {{"app.version", "main"}, {"app.name", "main"}, {"event.listen", "main"}, {"window.title", "main"}}, {}, {});
   b.varliklar = standart_varliklar().tablo();
   return b;
 }

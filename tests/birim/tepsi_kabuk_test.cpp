@@ -76,10 +76,10 @@ TEST(TepsiKabuk, FirstMenuTooltipAndIcon) {
     EXPECT_EQ(t.ikon->genislik, 32u);
     EXPECT_EQ(t.ikon->rgba.size(), 4096u);
     EXPECT_EQ(k.metinler(t.menuler.front()),
-              (std::vector<std::string>{"Quorvin · sürüm 0.2.3", "---", "BIST · 15 dk gecikmeli veri", "Veri bekleniyor",
-                                        "---", "BIST 100 · veri yok", "THYAO · veri yok", "GARAN · veri yok",
-                                        "ASELS · veri yok", "SISE · veri yok", "---", "Pencereyi göster",
-                                        "Güncellemeleri kontrol et", "---",
+              (std::vector<std::string>{"Quorvin · sürüm 0.2.3", "---", "BIST · 15 dk gecikmeli veri",
+                                        "Veri bekleniyor", "---", "BIST 100 · veri yok", "THYAO · veri yok",
+                                        "GARAN · veri yok", "ASELS · veri yok", "SISE · veri yok", "---",
+                                        "Pencereyi göster", "Güncellemeleri kontrol et", "---",
                                         "Pencereyi kapatmak uygulamayı tepside bırakır", "Çıkış"}));
     const auto& m = t.menuler.front();
     EXPECT_FALSE(girdi(m, "tepsi_uygulama").etkin);
@@ -128,7 +128,8 @@ TEST(TepsiKabuk, PriceLoopOverScriptedFetches) {
       std::string durum, xu100, thyao, ipucu;
     };
     std::vector<Beklenen> beklenen{
-        {"Bağlantı yok · veri alınamadı", "BIST 100 · veri yok", "THYAO · veri yok", "Quorvin · BIST 100 · veri yok · 15 dk gecikmeli"},
+        {"Bağlantı yok · veri alınamadı", "BIST 100 · veri yok", "THYAO · veri yok",
+         "Quorvin · BIST 100 · veri yok · 15 dk gecikmeli"},
         {"Fiyatlar 60 sn'de bir yenilenir", "BIST 100 · 10.234,50 · +%1,23", "THYAO · 312,50 · —",
          "Quorvin · BIST 100 · 10.234,50 · +%1,23 · 15 dk gecikmeli"},
         {"Bağlantı yok · aşağıdakiler son bilinen değerler", "BIST 100 · 10.234,50 · +%1,23", "THYAO · 312,50 · —",
@@ -287,7 +288,8 @@ TEST(TepsiKabuk, UpdateCheckNotifiesAndEmits) {
   };
   const std::vector<Durum> durumlar{
       {tepsi::GuncellemeYok{}, "Quorvin güncel.", R"({"kontrol_edildi":true,"var":false,"surum":null})", ""},
-      {tepsi::YeniSurum{"0.2.4"}, "Yeni sürüm yayında: 0.2.4", R"({"kontrol_edildi":true,"var":true,"surum":"0.2.4"})", ""},
+      {tepsi::YeniSurum{"0.2.4"}, "Yeni sürüm yayında: 0.2.4", R"({"kontrol_edildi":true,"var":true,"surum":"0.2.4"})",
+       ""},
       {tepsi::GuncellemeHatasi{"ag hatasi"}, "Güncelleme kontrolü yapılamadı.",
        R"({"kontrol_edildi":false,"var":false,"surum":null})", "[tepsi] guncelleme kontrolu basarisiz: ag hatasi\n"},
   };
@@ -357,7 +359,8 @@ TEST(TepsiKabuk, SetupHookRegistersTheIdentityAndATrayFailureEndsTheStart) {
     EXPECT_EQ(tepsi_vardi, !tepsi_bozuk);
     if (tepsi_bozuk) {
       EXPECT_EQ(kod, 101);
-      EXPECT_NE(hata.find("[kabuk] uygulama baslatilamadi: tepsi kurulamadi: tepsi izleyicisi yok\n"), std::string::npos)
+      EXPECT_NE(hata.find("[kabuk] uygulama baslatilamadi: tepsi kurulamadi: tepsi izleyicisi yok\n"),
+                std::string::npos)
           << hata;
     } else {
       EXPECT_EQ(kod, 0);

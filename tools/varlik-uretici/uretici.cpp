@@ -90,13 +90,15 @@ int main(int argc, char** argv) {
       << "extern \"C\" const std::uint8_t quorvin_varlik_blobu[];\n\n"
       << "namespace quorvin::baglam::varliklar {\nnamespace {\n"
       << "struct Satir { const char* yol; std::size_t konum, boyut; };\n"
-      << "constexpr Satir kSatirlar[] = {\n" << tablo.str() << "};\n}  // namespace\n\n"
+      << "constexpr Satir kSatirlar[] = {\n"
+      << tablo.str() << "};\n}  // namespace\n\n"
       << "kabuk::VarlikTablosu gomulu_varliklar() {\n"
       << "  static const std::vector<kabuk::VarlikGirdisi> girdiler = [] {\n"
       << "    std::vector<kabuk::VarlikGirdisi> g;\n"
       << "    for (const auto& s : kSatirlar) g.push_back({s.yol, {quorvin_varlik_blobu + s.konum, s.boyut}});\n"
       << "    return g;\n  }();\n"
       << "  return kabuk::VarlikTablosu(girdiler);\n}\n\n}  // namespace quorvin::baglam::varliklar\n";
-  std::printf("varlik_uretici: %zu dosya, %zu bayt ham, %zu bayt sikistirilmis\n", yollar.size(), ham_toplam, blob.size());
+  std::printf("varlik_uretici: %zu dosya, %zu bayt ham, %zu bayt sikistirilmis\n", yollar.size(), ham_toplam,
+              blob.size());
   return 0;
 }

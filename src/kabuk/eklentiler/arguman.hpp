@@ -15,7 +15,8 @@ inline std::optional<std::uint64_t> sayi_arg(const Json& a, std::string_view ad)
   auto it = a.find(std::string(ad));
   if (it == a.end()) return std::nullopt;
   if (it->is_number_unsigned()) return it->get<std::uint64_t>();
-  if (it->is_number_integer() && it->get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(it->get<std::int64_t>());
+  if (it->is_number_integer() && it->get<std::int64_t>() >= 0)
+    return static_cast<std::uint64_t>(it->get<std::int64_t>());
   if (it->is_number_float()) {
     double d = it->get<double>();
     if (d >= 0 && d <= 9007199254740991.0 && d == static_cast<double>(static_cast<std::uint64_t>(d)))

@@ -10,13 +10,20 @@ class UygulamaBilgisi final : public Eklenti {
   std::string_view ad() const override { return "app"; }
   bool islem(Uygulama& u, std::string_view islem, const std::shared_ptr<Cagri>& c) override {
     const auto& k = u.baglam().kimlik;
-    if (islem == "version") c->coz(k.surum);
-    else if (islem == "name") c->coz(k.urun_adi);
-    else if (islem == "identifier") c->coz(k.tanimlayici);
-    else if (islem == "shell_version") c->coz(kKabukSurumu);
-    else if (islem == "bundle_type") c->coz("bin");
-    else if (islem == "supports_multiple_windows") c->coz(false);
-    else return false;
+    if (islem == "version")
+      c->coz(k.surum);
+    else if (islem == "name")
+      c->coz(k.urun_adi);
+    else if (islem == "identifier")
+      c->coz(k.tanimlayici);
+    else if (islem == "shell_version")
+      c->coz(kKabukSurumu);
+    else if (islem == "bundle_type")
+      c->coz("bin");
+    else if (islem == "supports_multiple_windows")
+      c->coz(false);
+    else
+      return false;
     return true;
   }
 };
@@ -28,13 +35,15 @@ class Olaylar final : public Eklenti {
     auto& kabuk = static_cast<Kabuk&>(u);
     const Json& a = c->argumanlar();
     if (islem == "listen") {
-      if (!a.contains("event") || !a["event"].is_string() || !a.contains("handler") || !a["handler"].is_number_unsigned()) {
+      if (!a.contains("event") || !a["event"].is_string() || !a.contains("handler") ||
+          !a["handler"].is_number_unsigned()) {
         c->reddet("event.listen: event ve handler gerekli");
       } else {
         c->coz(kabuk.dinleyici_ekle(c->pencere(), a["event"].get<std::string>(), a["handler"].get<std::uint64_t>()));
       }
     } else if (islem == "unlisten") {
-      if (a.contains("eventId") && a["eventId"].is_number_unsigned()) kabuk.dinleyici_sil(a["eventId"].get<std::uint64_t>());
+      if (a.contains("eventId") && a["eventId"].is_number_unsigned())
+        kabuk.dinleyici_sil(a["eventId"].get<std::uint64_t>());
       c->coz(nullptr);
     } else if (islem == "emit" || islem == "emit_to") {
       if (!a.contains("event") || !a["event"].is_string()) {

@@ -32,9 +32,9 @@ bool yol_gecerli(const std::string& yol) {
 }
 
 struct Depo {
-  std::string yol;      // absolute
-  std::string ad;       // as the page named it
-  std::mutex kilit;     // guards the values below
+  std::string yol;   // absolute
+  std::string ad;    // as the page named it
+  std::mutex kilit;  // guards the values below
   Json veri = Json::object();
   Json varsayilanlar = Json::object();
   std::optional<std::chrono::milliseconds> otomatik;  // auto-save delay; none: only on save
@@ -72,7 +72,8 @@ Hata dosyadan_yukle(Depo& d) {
   for (int i = 1; fs::exists(yedek, ec); ++i) yedek = d.yol + ".bozuk-" + zaman_damgasi() + "-" + std::to_string(i);
   fs::rename(d.yol, yedek, ec);
   if (ec)
-    std::fprintf(stderr, "[depo] %s gecersiz ve kenara alinamadi (%s); bos baslaniyor\n", d.ad.c_str(), ec.message().c_str());
+    std::fprintf(stderr, "[depo] %s gecersiz ve kenara alinamadi (%s); bos baslaniyor\n", d.ad.c_str(),
+                 ec.message().c_str());
   else
     std::fprintf(stderr, "[depo] %s gecersiz; %s olarak kenara alindi, bos baslaniyor\n", d.ad.c_str(),
                  fs::path(yedek).filename().c_str());
@@ -108,7 +109,7 @@ class Eklenti_depo final : public Eklenti {
       c->coz(it == yollar_.end() ? Json() : Json(it->second));
       return true;
     }
-    static const std::string_view kIslemler[] = {"get",  "set",    "has",     "delete", "clear", "reset",
+    static const std::string_view kIslemler[] = {"get",  "set",    "has",     "delete", "clear",  "reset",
                                                  "keys", "values", "entries", "length", "reload", "save"};
     if (std::find(std::begin(kIslemler), std::end(kIslemler), islem) == std::end(kIslemler)) return false;
     auto rid = sayi_arg(a, "rid");
@@ -226,7 +227,8 @@ class Eklenti_depo final : public Eklenti {
     d->otomatik = kVarsayilanGecikme;
     const Json secenekler = a.contains("options") && a["options"].is_object() ? a["options"] : Json::object();
     if (auto it = secenekler.find("autoSave"); it != secenekler.end()) {
-      if (it->is_boolean()) d->otomatik = it->get<bool>() ? std::optional(kVarsayilanGecikme) : std::nullopt;
+      if (it->is_boolean())
+        d->otomatik = it->get<bool>() ? std::optional(kVarsayilanGecikme) : std::nullopt;
       else if (it->is_number() && it->get<double>() >= 0)
         d->otomatik = std::chrono::milliseconds(static_cast<long long>(it->get<double>()));
     }

@@ -118,7 +118,8 @@ class Eklenti_guncelleyici final : public Eklenti {
       } else {
         veri = {{"event", "Finished"}};
       }
-      std::string betik = "window.__QUORVIN__&&window.__QUORVIN__._cagir(" + std::to_string(id) + "," + veri.dump() + ");";
+      std::string betik =
+          "window.__QUORVIN__&&window.__QUORVIN__._cagir(" + std::to_string(id) + "," + veri.dump() + ");";
       u.calisma().ana_isle([&u, pencere, betik] {
         if (Pencere* p = u.pencere(pencere)) p->betik_calistir(betik);
       });

@@ -22,7 +22,7 @@ namespace quorvin::kabuk::eklentiler {
 namespace {
 
 constexpr int kVarsayilanYonlendirme = 10;
-constexpr std::size_t kParcaSiniri = 4u << 20;      // largest chunk handed to the page at once
+constexpr std::size_t kParcaSiniri = 4u << 20;       // largest chunk handed to the page at once
 constexpr std::size_t kDuraklatmaSiniri = 8u << 20;  // unread bytes that pause the transfer
 constexpr std::size_t kAcikIstekSiniri = 256;
 // A waiting read is answered once this much has arrived, or when the first unread byte is
@@ -70,7 +70,8 @@ bool utf8_gecerli(std::string_view s) {
 bool belirtec(std::string_view s) {
   if (s.empty()) return false;
   for (unsigned char c : s)
-    if (c <= 0x20 || c >= 0x7f || std::string_view("()<>@,;:\\\"/[]?={}").find(static_cast<char>(c)) != std::string_view::npos)
+    if (c <= 0x20 || c >= 0x7f ||
+        std::string_view("()<>@,;:\\\"/[]?={}").find(static_cast<char>(c)) != std::string_view::npos)
       return false;
   return true;
 }
@@ -89,32 +90,58 @@ bool ayni_koken(const std::string& a, const std::string& b) {
 
 const char* standart_durum_metni(long durum) {
   switch (durum) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 202: return "Accepted";
-    case 204: return "No Content";
-    case 206: return "Partial Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 303: return "See Other";
-    case 304: return "Not Modified";
-    case 307: return "Temporary Redirect";
-    case 308: return "Permanent Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 408: return "Request Timeout";
-    case 409: return "Conflict";
-    case 410: return "Gone";
-    case 422: return "Unprocessable Entity";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    default: return "";
+    case 200:
+      return "OK";
+    case 201:
+      return "Created";
+    case 202:
+      return "Accepted";
+    case 204:
+      return "No Content";
+    case 206:
+      return "Partial Content";
+    case 301:
+      return "Moved Permanently";
+    case 302:
+      return "Found";
+    case 303:
+      return "See Other";
+    case 304:
+      return "Not Modified";
+    case 307:
+      return "Temporary Redirect";
+    case 308:
+      return "Permanent Redirect";
+    case 400:
+      return "Bad Request";
+    case 401:
+      return "Unauthorized";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 405:
+      return "Method Not Allowed";
+    case 408:
+      return "Request Timeout";
+    case 409:
+      return "Conflict";
+    case 410:
+      return "Gone";
+    case 422:
+      return "Unprocessable Entity";
+    case 429:
+      return "Too Many Requests";
+    case 500:
+      return "Internal Server Error";
+    case 502:
+      return "Bad Gateway";
+    case 503:
+      return "Service Unavailable";
+    case 504:
+      return "Gateway Timeout";
+    default:
+      return "";
   }
 }
 
@@ -271,7 +298,7 @@ class Motor {
     auto* m = Motor::etkin_;
     std::lock_guard k(m->kilit_);
     if (i->yonlendiriliyor) return 0;  // the body of a redirect is not read
-    if (i->tamami) {  // nobody reads before the end: gather, within a bound
+    if (i->tamami) {                   // nobody reads before the end: gather, within a bound
       if (i->tampon.size() + boyut * adet > kTamamiSiniri) {
         i->cok_buyuk = true;
         return 0;
@@ -295,7 +322,10 @@ class Motor {
   static Json yanit_json(const Istek& i) {
     Json b = Json::array();
     for (const auto& [ad, deger] : i.yanit_basliklari) b.push_back(Json::array({ad, deger}));
-    return Json{{"status", i.durum}, {"statusText", i.durum_metni}, {"url", i.son_url}, {"headers", std::move(b)},
+    return Json{{"status", i.durum},
+                {"statusText", i.durum_metni},
+                {"url", i.son_url},
+                {"headers", std::move(b)},
                 {"rid", i.govde_rid}};
   }
 
@@ -374,7 +404,8 @@ class Motor {
         auto it = aktarimlar_.find(ham);
         if (it != aktarimlar_.end()) bitti(it->second, msj->data.result);
       }
-      curl_multi_poll(coklu_, nullptr, 0, bekleyenleri_ver() ? static_cast<int>(kBirikmeSuresi.count()) : 1000, nullptr);
+      curl_multi_poll(coklu_, nullptr, 0, bekleyenleri_ver() ? static_cast<int>(kBirikmeSuresi.count()) : 1000,
+                      nullptr);
     }
     for (auto& [_, i] : aktarimlar_) aktarim_temizle(*i);
     aktarimlar_.clear();
@@ -393,8 +424,10 @@ class Motor {
     std::lock_guard k(kilit_);
     for (auto& [_, i] : aktarimlar_) {
       if (!i->okuma_bekleyen || i->tampon.empty()) continue;
-      if (simdi - i->ilk_veri >= kBirikmeSuresi) parca_ver(i, std::exchange(i->okuma_bekleyen, nullptr));
-      else kalan = true;
+      if (simdi - i->ilk_veri >= kBirikmeSuresi)
+        parca_ver(i, std::exchange(i->okuma_bekleyen, nullptr));
+      else
+        kalan = true;
     }
     return kalan;
   }
@@ -426,8 +459,10 @@ class Motor {
     if (i->toplam_sure_ms > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, i->toplam_sure_ms);
     if (!i->kullanici_araci.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, i->kullanici_araci.c_str());
 
-    if (i->yontem == "HEAD") curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
-    else if (i->yontem != "GET" || i->govde) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, i->yontem.c_str());
+    if (i->yontem == "HEAD")
+      curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    else if (i->yontem != "GET" || i->govde)
+      curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, i->yontem.c_str());
     bool icerik_turu = false;
     for (const auto& [ad, deger] : i->basliklar) {
       std::string satir = deger.empty() ? ad + ";" : ad + ": " + deger;
@@ -558,8 +593,10 @@ class Eklenti_http final : public Eklenti {
     auto rid = sayi_arg(a, "rid");
     if (islem == "send" || islem == "read_body" || islem == "cancel" || islem == "cancel_body") {
       if (!rid) return c->reddet(eksik_arg("http." + std::string(islem), "rid")), true;
-      if (islem == "send") motor_->gonder(*rid, c);
-      else if (islem == "read_body") motor_->oku(*rid, c);
+      if (islem == "send")
+        motor_->gonder(*rid, c);
+      else if (islem == "read_body")
+        motor_->oku(*rid, c);
       else {
         motor_->iptal(*rid, islem == "cancel_body");
         c->coz(nullptr);
@@ -607,14 +644,17 @@ class Eklenti_http final : public Eklenti {
       if (!govde) return c->reddet("http.fetch: body gecerli base64 degil");
       if (!govde->empty()) i->govde = std::move(*govde);
     }
-    if (auto n = sayi_arg(a, "maxRedirections")) i->kalan_yonlendirme = static_cast<int>(std::min<std::uint64_t>(*n, 20));
-    if (auto n = sayi_arg(a, "connectTimeout")) i->baglanti_suresi_ms = static_cast<long>(std::min<std::uint64_t>(*n, 600000));
+    if (auto n = sayi_arg(a, "maxRedirections"))
+      i->kalan_yonlendirme = static_cast<int>(std::min<std::uint64_t>(*n, 20));
+    if (auto n = sayi_arg(a, "connectTimeout"))
+      i->baglanti_suresi_ms = static_cast<long>(std::min<std::uint64_t>(*n, 600000));
     if (auto n = sayi_arg(a, "timeout")) i->toplam_sure_ms = static_cast<long>(std::min<std::uint64_t>(*n, 600000));
     if (a.contains("whole") && !a["whole"].is_null()) {
       if (!a["whole"].is_boolean()) return c->reddet("http.fetch: whole true ya da false olmali");
       i->tamami = a["whole"].get<bool>();
     }
-    if (!std::any_of(i->basliklar.begin(), i->basliklar.end(), [](const Baslik& b) { return ascii_kucuk(b.first) == "user-agent"; }))
+    if (!std::any_of(i->basliklar.begin(), i->basliklar.end(),
+                     [](const Baslik& b) { return ascii_kucuk(b.first) == "user-agent"; }))
       i->kullanici_araci = kullanici_araci_;
     // A whole answer replies when the transfer ends; the call waits in the request until then.
     bool tamami = i->tamami;

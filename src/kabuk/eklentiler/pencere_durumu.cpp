@@ -33,7 +33,9 @@ class PencereDurumu final : public Eklenti {
     auto sayi = [&](const char* a, int& hedef) {
       if (s.contains(a) && s[a].is_number_integer()) hedef = s[a].get<int>();
     };
-    auto mantik = [&](const char* a) { return s.contains(a) && s[a].is_boolean() ? std::optional<bool>(s[a].get<bool>()) : std::nullopt; };
+    auto mantik = [&](const char* a) {
+      return s.contains(a) && s[a].is_boolean() ? std::optional<bool>(s[a].get<bool>()) : std::nullopt;
+    };
     Geometri g = pp.geometri();
     if (ayar_.bayraklar & bayrak::kBoyut) {
       sayi("width", g.genislik);
@@ -92,7 +94,8 @@ class PencereDurumu final : public Eklenti {
     for (Pencere* p : u.pencereler())
       if (!haric(p->etiket())) kaydet_bellek(*p);
     if (dizin_olustur(dizin_)) return;
-    if (Hata h = atomik_yaz(yol_, durum_.dump(2))) std::fprintf(stderr, "[kabuk] pencere durumu yazilamadi: %s\n", h->c_str());
+    if (Hata h = atomik_yaz(yol_, durum_.dump(2)))
+      std::fprintf(stderr, "[kabuk] pencere durumu yazilamadi: %s\n", h->c_str());
   }
 
   PencereDurumuAyari ayar_;
@@ -102,6 +105,8 @@ class PencereDurumu final : public Eklenti {
 
 }  // namespace
 
-std::unique_ptr<Eklenti> pencere_durumu(PencereDurumuAyari ayar) { return std::make_unique<PencereDurumu>(std::move(ayar)); }
+std::unique_ptr<Eklenti> pencere_durumu(PencereDurumuAyari ayar) {
+  return std::make_unique<PencereDurumu>(std::move(ayar));
+}
 
 }  // namespace quorvin::kabuk::eklentiler

@@ -9,9 +9,10 @@ class TekOrnek final : public Eklenti {
   std::string_view ad() const override { return "single_instance"; }
 
   Hata kur(KurulumDurumu& d) override {
-    auto birincil = d.platform.tek_ornek(d.baglam.kimlik.tanimlayici, [this](std::vector<std::string> a, std::string k) {
-      if (uygulama_ && geri_) geri_(*uygulama_, std::move(a), std::move(k));
-    });
+    auto birincil =
+        d.platform.tek_ornek(d.baglam.kimlik.tanimlayici, [this](std::vector<std::string> a, std::string k) {
+          if (uygulama_ && geri_) geri_(*uygulama_, std::move(a), std::move(k));
+        });
     if (!birincil) return birincil.hata_metni();
     if (!*birincil) d.ikinci_ornek = true;
     return {};
@@ -25,6 +26,8 @@ class TekOrnek final : public Eklenti {
 
 }  // namespace
 
-std::unique_ptr<Eklenti> tek_ornek(IkinciBaslatma geri_cagirim) { return std::make_unique<TekOrnek>(std::move(geri_cagirim)); }
+std::unique_ptr<Eklenti> tek_ornek(IkinciBaslatma geri_cagirim) {
+  return std::make_unique<TekOrnek>(std::move(geri_cagirim));
+}
 
 }  // namespace quorvin::kabuk::eklentiler

@@ -159,12 +159,16 @@ class GtkPencere final : public kabuk::PlatformPencere {
     gtk_window_resize(GTK_WINDOW(pencere_), g.genislik, g.yukseklik);
   }
   void maksimize_et(bool e) override {
-    if (e) gtk_window_maximize(GTK_WINDOW(pencere_));
-    else gtk_window_unmaximize(GTK_WINDOW(pencere_));
+    if (e)
+      gtk_window_maximize(GTK_WINDOW(pencere_));
+    else
+      gtk_window_unmaximize(GTK_WINDOW(pencere_));
   }
   void tam_ekran_yap(bool e) override {
-    if (e) gtk_window_fullscreen(GTK_WINDOW(pencere_));
-    else gtk_window_unfullscreen(GTK_WINDOW(pencere_));
+    if (e)
+      gtk_window_fullscreen(GTK_WINDOW(pencere_));
+    else
+      gtk_window_unfullscreen(GTK_WINDOW(pencere_));
   }
   void dekor_ayarla(bool e) override { gtk_window_set_decorated(GTK_WINDOW(pencere_), e); }
 
@@ -221,8 +225,10 @@ class GtkPencere final : public kabuk::PlatformPencere {
   static void yukleme(WebKitWebView* v, WebKitLoadEvent olay, gpointer veri) {
     auto* p = static_cast<GtkPencere*>(veri);
     const char* uri = webkit_web_view_get_uri(v);
-    if (olay == WEBKIT_LOAD_STARTED) p->dinleyici_.sayfa_yuklemesi(kabuk::YuklemeTuru::Basladi, uri ? uri : "");
-    else if (olay == WEBKIT_LOAD_FINISHED) p->dinleyici_.sayfa_yuklemesi(kabuk::YuklemeTuru::Bitti, uri ? uri : "");
+    if (olay == WEBKIT_LOAD_STARTED)
+      p->dinleyici_.sayfa_yuklemesi(kabuk::YuklemeTuru::Basladi, uri ? uri : "");
+    else if (olay == WEBKIT_LOAD_FINISHED)
+      p->dinleyici_.sayfa_yuklemesi(kabuk::YuklemeTuru::Bitti, uri ? uri : "");
   }
 
   // The window never leaves the application's own origin; new windows are never opened.
@@ -288,8 +294,9 @@ Hata GtkPlatform::uygulama_kimligi_ata(const std::string& kimlik) {
 
 void GtkPlatform::uygulama_gerekli(const std::string& kimlik) {
   if (uygulama_) return;
-  uygulama_ = gtk_application_new(kimlik.empty() || !g_application_id_is_valid(kimlik.c_str()) ? nullptr : kimlik.c_str(),
-                                  G_APPLICATION_DEFAULT_FLAGS);
+  uygulama_ =
+      gtk_application_new(kimlik.empty() || !g_application_id_is_valid(kimlik.c_str()) ? nullptr : kimlik.c_str(),
+                          G_APPLICATION_DEFAULT_FLAGS);
   g_signal_connect(uygulama_, "activate", G_CALLBACK(etkin), this);
 }
 
@@ -353,11 +360,12 @@ WebKitWebContext* GtkPlatform::web_baglami(const kabuk::WebAyari& web) {
           return;
         }
         auto* govde = new std::vector<std::uint8_t>(std::move(yanit->govde));
-        GBytes* bayt = g_bytes_new_with_free_func(govde->data(), govde->size(),
-                                                  [](gpointer v2) { delete static_cast<std::vector<std::uint8_t>*>(v2); },
-                                                  govde);
+        GBytes* bayt = g_bytes_new_with_free_func(
+            govde->data(), govde->size(), [](gpointer v2) { delete static_cast<std::vector<std::uint8_t>*>(v2); },
+            govde);
         GInputStream* akis = g_memory_input_stream_new_from_bytes(bayt);
-        WebKitURISchemeResponse* cevap = webkit_uri_scheme_response_new(akis, static_cast<gint64>(g_bytes_get_size(bayt)));
+        WebKitURISchemeResponse* cevap =
+            webkit_uri_scheme_response_new(akis, static_cast<gint64>(g_bytes_get_size(bayt)));
         webkit_uri_scheme_response_set_status(cevap, 200, "OK");
         webkit_uri_scheme_response_set_content_type(cevap, yanit->icerik_turu.c_str());
         SoupMessageHeaders* basliklar = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
@@ -396,8 +404,7 @@ Sonuc<std::unique_ptr<kabuk::PlatformPencere>> GtkPlatform::pencere_olustur(cons
                                                                             const kabuk::WebAyari& web,
                                                                             kabuk::PencereDinleyici& d) {
   if (!uygulama_) return Sonuc<std::unique_ptr<kabuk::PlatformPencere>>::hata("uygulama yok");
-  if (ayar.koyu_tema)
-    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
+  if (ayar.koyu_tema) g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
   auto p = std::make_unique<GtkPencere>(*this, ayar, web, d, web_baglami(web));
   pencereler_.push_back(p.get());
   return std::unique_ptr<kabuk::PlatformPencere>(std::move(p));

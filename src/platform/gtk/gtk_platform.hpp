@@ -50,7 +50,7 @@ class GtkPlatform final : public kabuk::Platform {
   kabuk::Hata yeniden_baslat() override;
   // The tray icon over libayatana-appindicator3 (gtk_tepsi.cpp).
   kabuk::Sonuc<std::unique_ptr<kabuk::PlatformTepsi>> tepsi_olustur(const kabuk::TepsiAyari& ayar,
-                                                                     kabuk::TepsiDinleyici& dinleyici) override;
+                                                                    kabuk::TepsiDinleyici& dinleyici) override;
 
  private:
   void uygulama_gerekli(const std::string& kimlik);

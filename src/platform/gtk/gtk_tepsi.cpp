@@ -139,7 +139,8 @@ class GtkTepsi final : public kabuk::PlatformTepsi {
   bool yerinde_guncelle(const std::string& id, const std::string& metin, bool etkin) {
     auto it = ogeler_.find(id);
     if (it == ogeler_.end()) return false;
-    if (metin != gtk_menu_item_get_label(GTK_MENU_ITEM(it->second))) gtk_menu_item_set_label(GTK_MENU_ITEM(it->second), metin.c_str());
+    if (metin != gtk_menu_item_get_label(GTK_MENU_ITEM(it->second)))
+      gtk_menu_item_set_label(GTK_MENU_ITEM(it->second), metin.c_str());
     if (static_cast<bool>(gtk_widget_get_sensitive(it->second)) != etkin) gtk_widget_set_sensitive(it->second, etkin);
     return true;
   }
@@ -153,8 +154,9 @@ class GtkTepsi final : public kabuk::PlatformTepsi {
     std::string dizin = std::string(g_get_user_runtime_dir()) + "/" + (program ? program : "quorvin");
     if (g_mkdir_with_parents(dizin.c_str(), 0700) != 0) return R::hata("tepsi ikonu dizini olusturulamadi: " + dizin);
     std::string yol = dizin + "/" + kimlik + ".png";
-    GdkPixbuf* resim = gdk_pixbuf_new_from_data(r.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, static_cast<int>(r.genislik),
-                                                static_cast<int>(r.yukseklik), static_cast<int>(r.genislik * 4), nullptr, nullptr);
+    GdkPixbuf* resim =
+        gdk_pixbuf_new_from_data(r.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, static_cast<int>(r.genislik),
+                                 static_cast<int>(r.yukseklik), static_cast<int>(r.genislik * 4), nullptr, nullptr);
     GError* e = nullptr;
     std::string gecici = yol + ".yeni";
     gboolean tamam = gdk_pixbuf_save(resim, gecici.c_str(), "png", &e, nullptr);
@@ -177,7 +179,8 @@ class GtkTepsi final : public kabuk::PlatformTepsi {
   }
 
   static gboolean etkinlestirildi(GtkWidget*, gboolean, gpointer veri) {
-    static_cast<GtkTepsi*>(veri)->dinleyici_.ikon_olayi({kabuk::TepsiIkonOlayTuru::CiftTiklama, kabuk::TepsiDugmesi::Sol});
+    static_cast<GtkTepsi*>(veri)->dinleyici_.ikon_olayi(
+        {kabuk::TepsiIkonOlayTuru::CiftTiklama, kabuk::TepsiDugmesi::Sol});
     return TRUE;
   }
 
@@ -192,7 +195,7 @@ class GtkTepsi final : public kabuk::PlatformTepsi {
 }  // namespace
 
 kabuk::Sonuc<std::unique_ptr<kabuk::PlatformTepsi>> GtkPlatform::tepsi_olustur(const kabuk::TepsiAyari& ayar,
-                                                                                kabuk::TepsiDinleyici& dinleyici) {
+                                                                               kabuk::TepsiDinleyici& dinleyici) {
   using R = kabuk::Sonuc<std::unique_ptr<kabuk::PlatformTepsi>>;
   auto t = std::make_unique<GtkTepsi>(dinleyici);
   if (Hata h = t->kur(ayar)) return R::hata(*h);

@@ -38,7 +38,8 @@ void ad_birak(const char* yontem) {
   const char* kimlik = u ? g_application_get_application_id(u) : nullptr;
   GDBusConnection* c = u ? g_application_get_dbus_connection(u) : nullptr;
   if (!kimlik || !c) return;
-  GVariant* parametre = std::strcmp(yontem, "RequestName") == 0 ? g_variant_new("(su)", kimlik, 0u) : g_variant_new("(s)", kimlik);
+  GVariant* parametre =
+      std::strcmp(yontem, "RequestName") == 0 ? g_variant_new("(su)", kimlik, 0u) : g_variant_new("(s)", kimlik);
   GVariant* r = g_dbus_connection_call_sync(c, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                                             yontem, parametre, nullptr, G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
   if (r) g_variant_unref(r);
@@ -63,11 +64,11 @@ Hata GtkPlatform::bildirim_goster(const std::string& baslik, const std::string& 
   gchar* duz = g_markup_escape_text(govde.c_str(), static_cast<gssize>(govde.size()));
   NotifyNotification* b = notify_notification_new(baslik.c_str(), duz, nullptr);
   g_free(duz);
-  if (const char* ad = g_get_prgname())
-    notify_notification_set_hint(b, "desktop-entry", g_variant_new_string(ad));
-  std::string ikon = std::string(g_get_user_data_dir()) + "/" + (g_get_prgname() ? g_get_prgname() : "") +
-                     "/bildirim-ikonu.png";
-  if (g_file_test(ikon.c_str(), G_FILE_TEST_IS_REGULAR)) notify_notification_set_hint(b, "image-path", g_variant_new_string(ikon.c_str()));
+  if (const char* ad = g_get_prgname()) notify_notification_set_hint(b, "desktop-entry", g_variant_new_string(ad));
+  std::string ikon =
+      std::string(g_get_user_data_dir()) + "/" + (g_get_prgname() ? g_get_prgname() : "") + "/bildirim-ikonu.png";
+  if (g_file_test(ikon.c_str(), G_FILE_TEST_IS_REGULAR))
+    notify_notification_set_hint(b, "image-path", g_variant_new_string(ikon.c_str()));
   GError* e = nullptr;
   gboolean tamam = notify_notification_show(b, &e);
   g_object_unref(b);

@@ -26,8 +26,10 @@ bool kendi_sayfasi(WebKitWebView* v, const std::string& koken) {
 gboolean izin_istegi(WebKitWebView* v, WebKitPermissionRequest* istek, gpointer veri) {
   if (!WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(istek)) return FALSE;
   auto* b = static_cast<Baglanti*>(veri);
-  if (kendi_sayfasi(v, b->koken)) webkit_permission_request_allow(istek);
-  else webkit_permission_request_deny(istek);
+  if (kendi_sayfasi(v, b->koken))
+    webkit_permission_request_allow(istek);
+  else
+    webkit_permission_request_deny(istek);
   return TRUE;
 }
 
@@ -67,8 +69,9 @@ void web_bildirim_izni(WebKitWebContext* baglam, const std::string& koken) {
 void web_bildirimlerini_bagla(WebKitWebView* gorunum, GtkPlatform& platform, const std::string& koken) {
   auto* b = new Baglanti{&platform, koken};
   g_signal_connect_data(gorunum, "permission-request", G_CALLBACK(izin_istegi), b, nullptr, G_CONNECT_DEFAULT);
-  g_signal_connect_data(gorunum, "show-notification", G_CALLBACK(bildirim_goster), b,
-                        [](gpointer v, GClosure*) { delete static_cast<Baglanti*>(v); }, G_CONNECT_DEFAULT);
+  g_signal_connect_data(
+      gorunum, "show-notification", G_CALLBACK(bildirim_goster), b,
+      [](gpointer v, GClosure*) { delete static_cast<Baglanti*>(v); }, G_CONNECT_DEFAULT);
 }
 
 }  // namespace quorvin::platform::gtk

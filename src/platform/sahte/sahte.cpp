@@ -39,8 +39,10 @@ Hata SahtePencere::odakla() {
 void SahtePencere::betik_calistir(const std::string& betik, std::function<void(Hata)> bitti) {
   betikler.push_back(betik);
   if (bitti) {
-    if (betik_hatasi.empty()) bitti({});
-    else bitti(betik_hatasi);
+    if (betik_hatasi.empty())
+      bitti({});
+    else
+      bitti(betik_hatasi);
   }
 }
 

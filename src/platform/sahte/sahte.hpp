@@ -33,7 +33,10 @@ class SahtePencere final : public kabuk::PlatformPencere {
   bool tam_ekran_mi() const override { return tam_ekran; }
   bool dekorlu_mu() const override { return dekorlu; }
   Geometri geometri() const override { return geo; }
-  void geometri_ayarla(const Geometri& g) override { geo = g; cagrilar.push_back("geometri"); }
+  void geometri_ayarla(const Geometri& g) override {
+    geo = g;
+    cagrilar.push_back("geometri");
+  }
   void maksimize_et(bool e) override { maksimize = e; }
   void tam_ekran_yap(bool e) override { tam_ekran = e; }
   void dekor_ayarla(bool e) override { dekorlu = e; }
@@ -53,7 +56,7 @@ class SahtePencere final : public kabuk::PlatformPencere {
   bool kapali = false;
   Geometri geo;
   bool komutlar_basarisiz = false;  // show/hide/unminimize/focus fail
-  std::string betik_hatasi;          // non-empty: script evaluation fails with it
+  std::string betik_hatasi;         // non-empty: script evaluation fails with it
   std::vector<std::string> cagrilar;
   std::vector<std::string> betikler;
   std::vector<std::string> yanitlar;
@@ -79,7 +82,7 @@ class SahtePlatform final : public kabuk::Platform {
   Hata klasorde_goster(const std::string& yol) override { return kaydet(gosterilen_dosyalar, yol); }
   Hata yeniden_baslat() override { return kaydet(yeniden_baslatmalar, "yeniden"); }
   kabuk::Sonuc<std::unique_ptr<kabuk::PlatformTepsi>> tepsi_olustur(const kabuk::TepsiAyari& ayar,
-                                                                     kabuk::TepsiDinleyici& d) override {
+                                                                    kabuk::TepsiDinleyici& d) override {
     return tepsiler.olustur(ayar, d);
   }
   SahteTepsiler tepsiler;  // tray icons built, with clicks to inject
@@ -114,8 +117,10 @@ class SahtePlatform final : public kabuk::Platform {
   // Records are only touched on the main thread: a worker's record goes through the queue.
   Hata kaydet(std::vector<std::string>& liste, std::string kayit) {
     if (!servis_hatasi.empty()) return servis_hatasi;
-    if (std::this_thread::get_id() == ana_is_parcacigi_) liste.push_back(std::move(kayit));
-    else ana_isle([&liste, kayit = std::move(kayit)] { liste.push_back(kayit); });
+    if (std::this_thread::get_id() == ana_is_parcacigi_)
+      liste.push_back(std::move(kayit));
+    else
+      ana_isle([&liste, kayit = std::move(kayit)] { liste.push_back(kayit); });
     return {};
   }
   std::thread::id ana_is_parcacigi_ = std::this_thread::get_id();

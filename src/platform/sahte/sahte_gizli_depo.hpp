@@ -17,10 +17,12 @@ class SahteGizliDepo final : public kabuk::GizliDepo {
   using Anahtar = std::pair<std::string, std::string>;  // service, entry name
   // Decides whether one operation fails: given the operation ("oku", "yaz", "sil"), the
   // entry name and the number of that operation so far (1 = first).
-  using Ariza = std::function<std::optional<kabuk::GizliHata>(const std::string& islem, const std::string& ad, int sira)>;
+  using Ariza =
+      std::function<std::optional<kabuk::GizliHata>(const std::string& islem, const std::string& ad, int sira)>;
 
   std::variant<std::string, kabuk::GizliHata> oku(const std::string& servis, const std::string& ad) override;
-  std::optional<kabuk::GizliHata> yaz(const std::string& servis, const std::string& ad, const std::string& deger) override;
+  std::optional<kabuk::GizliHata> yaz(const std::string& servis, const std::string& ad,
+                                      const std::string& deger) override;
   std::optional<kabuk::GizliHata> sil(const std::string& servis, const std::string& ad) override;
 
   void ariza_ata(Ariza a);

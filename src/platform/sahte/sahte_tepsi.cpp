@@ -56,7 +56,7 @@ void SahteTepsi::ikon_olayi(kabuk::TepsiIkonOlayTuru tur, kabuk::TepsiDugmesi du
 }
 
 kabuk::Sonuc<std::unique_ptr<kabuk::PlatformTepsi>> SahteTepsiler::olustur(const kabuk::TepsiAyari& ayar,
-                                                                            kabuk::TepsiDinleyici& dinleyici) {
+                                                                           kabuk::TepsiDinleyici& dinleyici) {
   using R = kabuk::Sonuc<std::unique_ptr<kabuk::PlatformTepsi>>;
   if (!hata.empty()) return R::hata(hata);
   auto t = std::make_unique<SahteTepsi>(ayar, dinleyici);

@@ -28,8 +28,8 @@ class SahteTepsi final : public kabuk::PlatformTepsi {
   std::vector<kabuk::TepsiGirdisi> menu;
   std::string ipucu;
   std::vector<std::vector<kabuk::TepsiGirdisi>> menuler;  // every menu set, the first included
-  std::vector<std::string> ipuclari;                        // every tooltip set
-  std::string menu_hatasi, ipucu_hatasi;                    // non-empty: that change fails
+  std::vector<std::string> ipuclari;                      // every tooltip set
+  std::string menu_hatasi, ipucu_hatasi;                  // non-empty: that change fails
 
  private:
   kabuk::TepsiDinleyici& dinleyici_;
@@ -38,7 +38,7 @@ class SahteTepsi final : public kabuk::PlatformTepsi {
 class SahteTepsiler {
  public:
   kabuk::Sonuc<std::unique_ptr<kabuk::PlatformTepsi>> olustur(const kabuk::TepsiAyari& ayar,
-                                                               kabuk::TepsiDinleyici& dinleyici);
+                                                              kabuk::TepsiDinleyici& dinleyici);
   SahteTepsi* bul(const std::string& kimlik) const;
 
   std::string hata;  // non-empty: building an icon fails with it

@@ -42,7 +42,8 @@ int anahtar(const std::filesystem::path& dizin, const char* api, const char* sit
   Baytlar gizli_dosya(kimlik, kimlik + 8);
   gizli_dosya.insert(gizli_dosya.end(), gizli, gizli + sizeof gizli);
   if (!yaz(dizin / "gizli.anahtar", std::string(gizli_dosya.begin(), gizli_dosya.end()))) return 1;
-  std::filesystem::permissions(dizin / "gizli.anahtar", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::permissions(dizin / "gizli.anahtar",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
   Baytlar satir{'E', 'd'};
   satir.insert(satir.end(), kimlik, kimlik + 8);
@@ -51,12 +52,11 @@ int anahtar(const std::filesystem::path& dizin, const char* api, const char* sit
   std::snprintf(kimlik_metni, sizeof kimlik_metni, "%02X%02X%02X%02X%02X%02X%02X%02X", kimlik[7], kimlik[6], kimlik[5],
                 kimlik[4], kimlik[3], kimlik[2], kimlik[1], kimlik[0]);
   std::string dosya = "untrusted comment: minisign public key " + std::string(kimlik_metni) + "\n" + b64(satir) + "\n";
-  std::string baslik = std::string("#pragma once\nnamespace quorvin::baglam::ayar {\n") +
-                       "inline constexpr const char* kApiKoku = \"" + api + "\";\n" +
-                       "inline constexpr const char* kSiteKoku = \"" + site + "\";\n" +
-                       "inline constexpr const char* kAkisKoku = \"" + akis + "\";\n" +
-                       "inline constexpr const char* kGuncellemeAnahtari = \"" + b64(Baytlar(dosya.begin(), dosya.end())) +
-                       "\";\n}\n";
+  std::string baslik =
+      std::string("#pragma once\nnamespace quorvin::baglam::ayar {\n") + "inline constexpr const char* kApiKoku = \"" +
+      api + "\";\n" + "inline constexpr const char* kSiteKoku = \"" + site + "\";\n" +
+      "inline constexpr const char* kAkisKoku = \"" + akis + "\";\n" +
+      "inline constexpr const char* kGuncellemeAnahtari = \"" + b64(Baytlar(dosya.begin(), dosya.end())) + "\";\n}\n";
   return yaz(dizin / "baglam" / "ayarlar.hpp", baslik) ? 0 : 1;
 }
 

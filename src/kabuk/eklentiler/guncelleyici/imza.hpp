@@ -12,13 +12,13 @@
 namespace quorvin::kabuk::guncelleyici {
 
 struct AcikAnahtar {
-    std::array<std::uint8_t, 8> anahtar_kimligi{};
-    std::array<std::uint8_t, 32> anahtar{};  // Ed25519
+  std::array<std::uint8_t, 8> anahtar_kimligi{};
+  std::array<std::uint8_t, 32> anahtar{};  // Ed25519
 };
 
 struct AnahtarCozumu {
-    std::optional<AcikAnahtar> anahtar;
-    std::string hata;  // set when `anahtar` is not
+  std::optional<AcikAnahtar> anahtar;
+  std::string hata;  // set when `anahtar` is not
 };
 
 // Accepts the build setting as it is kept: the base64 of a two-line minisign public-key
@@ -26,20 +26,18 @@ struct AnahtarCozumu {
 AnahtarCozumu acik_anahtari_coz(std::string_view ayar);
 
 struct ImzaSonucu {
-    bool gecerli = false;
-    std::string hata;             // Turkish, names the signature ("imza ...") when not valid
-    std::string guvenilir_yorum;  // the verified trusted comment when valid
+  bool gecerli = false;
+  std::string hata;             // Turkish, names the signature ("imza ...") when not valid
+  std::string guvenilir_yorum;  // the verified trusted comment when valid
 };
 
 // `imza` is a .minisig text (untrusted comment, signature line, trusted comment, global
 // signature), or the base64 of one. Algorithm "Ed" signs the data itself, "ED" its
 // BLAKE2b-512 hash. The key id must match and both signatures must verify.
-ImzaSonucu imzayi_dogrula(const AcikAnahtar& anahtar, std::span<const std::uint8_t> veri,
-                          std::string_view imza);
+ImzaSonucu imzayi_dogrula(const AcikAnahtar& anahtar, std::span<const std::uint8_t> veri, std::string_view imza);
 
 // As above with the key taken from the build setting; a bad key accepts nothing.
-ImzaSonucu imzayi_dogrula(std::string_view anahtar_ayari, std::span<const std::uint8_t> veri,
-                          std::string_view imza);
+ImzaSonucu imzayi_dogrula(std::string_view anahtar_ayari, std::span<const std::uint8_t> veri, std::string_view imza);
 
 // As above for a file on disk; the prehashed form is read in pieces.
 ImzaSonucu dosya_imzasini_dogrula(const AcikAnahtar& anahtar, const std::filesystem::path& dosya,

@@ -23,8 +23,8 @@ inline constexpr std::string_view SURUM_BAYRAGI = "--surum";
 inline constexpr std::chrono::milliseconds DENEME_SURESI{15000};
 
 struct IndirilenPaket {
-    std::filesystem::path yol;  // set when the package is downloaded and verified
-    std::string hata;
+  std::filesystem::path yol;  // set when the package is downloaded and verified
+  std::string hata;
 };
 
 // Downloads the package next to `hedef` and checks its minisign signature against the key of
@@ -40,15 +40,12 @@ std::optional<std::string> baslatma_dene(const std::filesystem::path& program,
 
 // Marks the verified package executable, tries it, and only then renames it over `hedef`.
 // On failure the package is deleted and `hedef` is left as it was.
-std::optional<std::string> paketi_yerlestir(const std::filesystem::path& paket,
-                                            const std::filesystem::path& hedef,
+std::optional<std::string> paketi_yerlestir(const std::filesystem::path& paket, const std::filesystem::path& hedef,
                                             std::chrono::milliseconds deneme = DENEME_SURESI);
 
 // Both steps in one.
-std::optional<std::string> guncellemeyi_kur(const Guncelleme& guncelleme,
-                                            std::string_view anahtar_ayari,
-                                            const std::filesystem::path& hedef,
-                                            const OlayDinleyici& olay = {},
+std::optional<std::string> guncellemeyi_kur(const Guncelleme& guncelleme, std::string_view anahtar_ayari,
+                                            const std::filesystem::path& hedef, const OlayDinleyici& olay = {},
                                             const IndirmeAyarlari& ayarlar = {},
                                             std::chrono::milliseconds deneme = DENEME_SURESI);
 

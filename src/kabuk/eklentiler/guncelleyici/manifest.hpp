@@ -24,33 +24,33 @@ inline constexpr std::size_t MANIFEST_AZAMI_BAYT = 1 << 20;
 inline constexpr std::size_t PAKET_AZAMI_BAYT = std::size_t{512} << 20;
 
 struct PaketBilgisi {
-    std::string adres;
-    std::string imza;
+  std::string adres;
+  std::string imza;
 };
 
 struct Manifest {
-    std::string surum;
-    std::string notlar;  // "" when missing
-    std::string tarih;   // "" when missing
-    std::map<std::string, PaketBilgisi> platformlar;  // well-formed entries only
+  std::string surum;
+  std::string notlar;                               // "" when missing
+  std::string tarih;                                // "" when missing
+  std::map<std::string, PaketBilgisi> platformlar;  // well-formed entries only
 };
 
 struct ManifestCozumu {
-    std::optional<Manifest> manifest;
-    std::string hata;
+  std::optional<Manifest> manifest;
+  std::string hata;
 };
 
 ManifestCozumu manifest_coz(std::string_view govde);
 
 struct Guncelleme {
-    std::string surum, notlar, tarih, adres, imza;
+  std::string surum, notlar, tarih, adres, imza;
 };
 
 // `guncelleme` set: a strictly newer version with a package for `platform`. Neither set:
 // no newer version. `hata` set: the manifest names a newer version that cannot be used.
 struct GuncellemeSecimi {
-    std::optional<Guncelleme> guncelleme;
-    std::string hata;
+  std::optional<Guncelleme> guncelleme;
+  std::string hata;
 };
 
 GuncellemeSecimi guncelleme_sec(const Manifest& manifest, std::string_view mevcut_surum,
