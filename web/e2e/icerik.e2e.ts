@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { ARAYUZ_URL, SERVIS_URL, girisYap, goruntuYolu, servisAyarla, tarayiciKur } from "./ortam";
+import { API_URL, ARAYUZ_URL, girisYap, goruntuYolu, servisAyarla, tarayiciKur } from "./ortam";
 
 let tarayici: Browser;
 let sayfa: Page;
@@ -174,7 +174,7 @@ describe("newsletters", () => {
     expect(await okuyucu.locator(".bt-dosya-ad").textContent()).toBe("aylik-rapor.pdf");
     await okuyucu.getByRole("button", { name: "Dosyayı sistemde aç" }).click();
     await okuyucu.getByRole("button", { name: "Web sürümünü aç" }).click();
-    await sure(acilanlar).toEqual([`${SERVIS_URL}/files/aylik-rapor.pdf`, `${SERVIS_URL}/bulletin/aylik-rapor`]);
+    await sure(acilanlar).toEqual([`${API_URL}/files/aylik-rapor.pdf`, `${API_URL}/bulletin/aylik-rapor`]);
     await goruntu("bultenler-dosya");
 
     // light markup issue: heading, items, divider, quotation
@@ -213,7 +213,7 @@ describe("newsletters", () => {
     await sayfa.waitForTimeout(300);
     expect(await sayfa.evaluate(() => (window as unknown as { __zarar?: number }).__zarar)).toBeUndefined();
     expect(diyaloglar).toEqual([]);
-    const disari = istekler.filter((u) => !u.startsWith(ARAYUZ_URL) && !u.startsWith(`${SERVIS_URL}/api/`));
+    const disari = istekler.filter((u) => !u.startsWith(ARAYUZ_URL) && !u.startsWith(`${API_URL}/api/`));
     expect(disari).toEqual([]);
     expect(istekler.some((u) => u.includes("127.0.0.1:9/"))).toBe(false);
     expect(istekler.some((u) => u.includes("/api/bulletins/zararli-sayi"))).toBe(true);

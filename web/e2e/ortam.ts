@@ -8,6 +8,8 @@ export const ORNEK_PORT = Number(process.env.QUORVIN_ORNEK_PORT ?? 8787);
 export const ARAYUZ_PORT = Number(process.env.QUORVIN_ARAYUZ_PORT ?? 4173);
 export const ARAYUZ_URL = `http://127.0.0.1:${ARAYUZ_PORT}/`;
 export const SERVIS_URL = `http://127.0.0.1:${ORNEK_PORT}`;
+/** The service origin the browser build was made with: the address the page itself uses. */
+export const API_URL = process.env.QUORVIN_API_BASE_URL ?? "http://localhost:8787";
 
 /** Where screenshots for a person to look at go: outside the repository unless asked. */
 export function goruntuYolu(ad: string): string {
