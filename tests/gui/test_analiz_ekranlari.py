@@ -4,9 +4,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from ornek_servis import OrnekServis
-from program import Profil
-from webdriver import ENTER, Oturum, tuslar
+from webdriver import ENTER, OturumluTest, tuslar
 
 SEKME_TIKLA = """var ad = arguments[0];
                  var s = Array.from(document.querySelectorAll('[role=tab]')).find(function (e) { return e.innerText.indexOf(ad) === 0; });
@@ -17,18 +15,7 @@ def satirlar(etiket):
     return "document.querySelectorAll('[role=grid][aria-label=%s] .vt-satir')" % json.dumps(etiket)
 
 
-class AnalizEkranlari(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.servis = OrnekServis()
-        cls.addClassCleanup(cls.servis.durdur)
-        cls.profil = Profil()
-        cls.addClassCleanup(cls.profil.sil)
-        cls.oturum = Oturum(cls.profil)
-        cls.addClassCleanup(cls.oturum.kapat)
-        o = cls.oturum
-        o.giris_yap()
-
+class AnalizEkranlari(OturumluTest):
     def sekme(self, ad):
         self.assertTrue(self.oturum.betik(SEKME_TIKLA, ad), ad)
 

@@ -1,24 +1,10 @@
 """The web interface in the real window: sign-in, the split workspace, the palette, the screens."""
 import unittest
 
-from ornek_servis import OrnekServis
-from program import Profil
-from webdriver import ENTER, KONTROL, Oturum, tuslar
+from webdriver import ENTER, KONTROL, OturumluTest, tuslar
 
 
-class Arayuz(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        # Cleanups run even when the set-up fails half-way.
-        cls.servis = OrnekServis()
-        cls.addClassCleanup(cls.servis.durdur)
-        cls.profil = Profil()
-        cls.addClassCleanup(cls.profil.sil)
-        cls.oturum = Oturum(cls.profil)
-        cls.addClassCleanup(cls.oturum.kapat)
-        o = cls.oturum
-        o.giris_yap()
-
+class Arayuz(OturumluTest):
     def test_1_sign_in_keeps_the_token_out_of_the_page_storage(self):
         o = self.oturum
         o.bekle("return location.hash.indexOf('#/piyasalar') === 0", aciklama="varsayilan modul")

@@ -4,26 +4,15 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from ornek_servis import OrnekServis
-from program import Profil
-from webdriver import Oturum, tuslar
+from webdriver import OturumluTest, tuslar
 
 
 def say(secici):
     return "document.querySelectorAll(%s).length" % json.dumps(secici)
 
 
-class IcerikEkranlari(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.servis = OrnekServis(ortam={"ORNEK_BULTEN_ZARARLI": "true"})
-        cls.addClassCleanup(cls.servis.durdur)
-        cls.profil = Profil()
-        cls.addClassCleanup(cls.profil.sil)
-        cls.oturum = Oturum(cls.profil)
-        cls.addClassCleanup(cls.oturum.kapat)
-        o = cls.oturum
-        o.giris_yap()
+class IcerikEkranlari(OturumluTest):
+    servis_ortami = {"ORNEK_BULTEN_ZARARLI": "true"}
 
     def test_1_agenda(self):
         o = self.oturum

@@ -4,27 +4,14 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from ornek_servis import OrnekServis
-from program import Profil
-from webdriver import ENTER, Oturum, tuslar
+from webdriver import ENTER, OturumluTest, tuslar
 
 SEKME_TIKLA = """var ad = arguments[0];
                  var s = Array.from(document.querySelectorAll('[role=tab]')).find(function (e) { return e.innerText === ad; });
                  if (s) s.click(); return !!s;"""
 
 
-class SkorEkranlari(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.servis = OrnekServis()
-        cls.addClassCleanup(cls.servis.durdur)
-        cls.profil = Profil()
-        cls.addClassCleanup(cls.profil.sil)
-        cls.oturum = Oturum(cls.profil)
-        cls.addClassCleanup(cls.oturum.kapat)
-        o = cls.oturum
-        o.giris_yap()
-
+class SkorEkranlari(OturumluTest):
     def sekme(self, ad):
         self.assertTrue(self.oturum.betik(SEKME_TIKLA, ad), ad)
 

@@ -1,4 +1,5 @@
 """WebDriver sessions of the real program: Debian's Selenium driving WebKitWebDriver."""
+import unittest
 import base64
 import os
 
@@ -11,7 +12,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 from selenium.webdriver.webkitgtk.options import Options
 from selenium.webdriver.webkitgtk.service import Service
 
-from program import PROGRAM
+from ornek_servis import OrnekServis
+from program import PROGRAM, Profil
 
 WebDriverHatasi = WebDriverException
 
@@ -119,3 +121,20 @@ def tuslar(oturum, *basilanlar):
     for d in reversed(degistiriciler):
         zincir.key_up(d)
     zincir.perform()
+
+
+class OturumluTest(unittest.TestCase):
+    """A test class with the sample service, a fresh profile and the program signed in as demo;
+    everything is undone after the class, also when the set-up fails half-way."""
+
+    servis_ortami = None  # extra environment of the sample service
+
+    @classmethod
+    def setUpClass(cls):
+        cls.servis = OrnekServis(ortam=cls.servis_ortami) if cls.servis_ortami else OrnekServis()
+        cls.addClassCleanup(cls.servis.durdur)
+        cls.profil = Profil()
+        cls.addClassCleanup(cls.profil.sil)
+        cls.oturum = Oturum(cls.profil)
+        cls.addClassCleanup(cls.oturum.kapat)
+        cls.oturum.giris_yap()
