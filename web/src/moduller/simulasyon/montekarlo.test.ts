@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { trSayi } from "../../ortak/trSayi";
+import { trSayi } from "../../ui/sayi";
 import {
   aciklamaOku, mcOzeti, metaSatiri, senaryoSatirlari, yelpazeCiz, yenidenOrnekle, yuzdelikAnahtari, yuzdelikYollari,
 } from "./montekarlo";
