@@ -91,4 +91,17 @@ describe("useAlarmBildirimi", () => {
     await waitFor(() => expect(a.result.current.durum).toBe("gonderildi"));
     expect(s.bridge.notify).toHaveBeenCalledTimes(1);
   });
+
+  it("two alert screens share one stored memory: each write keeps the other's ids", async () => {
+    saklanan = [5];
+    const a = kur({ liste: [], zaman: 0 });
+    const b = kur({ liste: [], zaman: 0 });
+    await waitFor(() => expect([a.result.current.durum, b.result.current.durum]).toEqual(["hazir", "hazir"]));
+    a.rerender({ liste: [alarm(51, true)], zaman: 1000 });
+    await waitFor(() => expect(saklanan).toEqual([5, 51]));
+    b.rerender({ liste: [alarm(51, true), alarm(52, true)], zaman: 1000 });
+    await waitFor(() => expect(saklanan).toEqual([5, 51, 52]));
+    expect(s.bridge.notify).toHaveBeenCalledTimes(2);
+    expect(s.bridge.notify).toHaveBeenLastCalledWith("Alarm tetiklendi — S52", expect.any(String));
+  });
 });

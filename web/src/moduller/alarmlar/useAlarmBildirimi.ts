@@ -3,9 +3,30 @@ import { bridgeAl } from "../../cekirdek/kopru";
 import { alarmlariIncele, bellekKur, bildirimKur, BELLEK_ANAHTARI, type BildirimBellegi } from "./bildirim";
 import { saatMetni, type Alarm } from "./veri";
 
-// Alerts open in both panels read the memory at the same time: the ids one of them handled
-// are skipped by the other, so a fire is notified once per page.
+// Alerts open in both panels share one memory: read once while any alert screen is mounted,
+// appended by whichever screen notifies and written whole, so neither panel's write drops the
+// other's ids. The ids handled stay for the page's life, so a fire is notified once per page.
 const sayfadaIslenen = new Set<number>();
+let sayfaBellegi: Promise<BildirimBellegi> | null = null;
+let acikEkran = 0;
+
+function bellegiAc(): Promise<BildirimBellegi> {
+  acikEkran++;
+  if (!sayfaBellegi) {
+    let okuma: Promise<unknown>;
+    try {
+      okuma = bridgeAl().storeGet(BELLEK_ANAHTARI);
+    } catch {
+      okuma = Promise.resolve(null);
+    }
+    sayfaBellegi = okuma.catch(() => null).then((ham) => bellekKur(ham, sayfadaIslenen));
+  }
+  return sayfaBellegi;
+}
+
+function bellegiKapat(): void {
+  if (--acikEkran === 0) sayfaBellegi = null;
+}
 
 export type BildirimDurumu = "hazirlaniyor" | "hazir" | "gonderildi" | "kapali";
 
@@ -32,21 +53,14 @@ export function useAlarmBildirimi(alarmlar: readonly Alarm[], guncellendi: numbe
 
   useEffect(() => {
     let canli = true;
-    let okuma: Promise<unknown>;
-    try {
-      okuma = bridgeAl().storeGet(BELLEK_ANAHTARI);
-    } catch {
-      okuma = Promise.resolve(null);
-    }
-    void okuma
-      .catch(() => null)
-      .then((ham) => {
-        if (!canli || bellek.current) return;
-        bellek.current = bellekKur(ham, sayfadaIslenen);
-        setDurum((d) => (d === "hazirlaniyor" ? "hazir" : d));
-      });
+    void bellegiAc().then((b) => {
+      if (!canli) return;
+      bellek.current = b;
+      setDurum((d) => (d === "hazirlaniyor" ? "hazir" : d));
+    });
     return () => {
       canli = false;
+      bellegiKapat();
     };
   }, []);
 
