@@ -1,7 +1,7 @@
 // The service's own mechanics that the other test suites rely on.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import http from "node:http";
 import { spawn } from "node:child_process";
@@ -249,13 +249,20 @@ test("test helpers: redirect to any address and a 1 MiB body", async () => {
   assert.ok(JSON.parse(Buffer.from(govde).toString("utf8")).dolgu);
 });
 
+/** A temp folder for one test, removed after it. */
+function geciciDizin(t) {
+  const dizin = mkdtempSync(path.join(tmpdir(), "ornek-guncelleme-"));
+  t.after(() => rmSync(dizin, { recursive: true, force: true }));
+  return dizin;
+}
+
 test("update manifest: the current version unless a package is configured", async (t) => {
   t.after(sifirla);
   const bos = await istek("/desktop/latest.json");
   assert.equal(bos.json.version, "0.2.3");
   assert.deepEqual(bos.json.platforms, {});
 
-  const dizin = mkdtempSync(path.join(tmpdir(), "ornek-guncelleme-"));
+  const dizin = geciciDizin(t);
   const paket = path.join(dizin, "quorvin-0.3.0.tar.gz");
   writeFileSync(paket, Buffer.from("paket-icerigi-0123456789"));
   writeFileSync(paket + ".minisig", "untrusted comment: imza\nRWQ...\ntrusted comment: ornek\nABC...\n");
@@ -272,7 +279,7 @@ test("update manifest: the current version unless a package is configured", asyn
 
 test("update package in paced pieces: whole and in order", async (t) => {
   t.after(sifirla);
-  const dizin = mkdtempSync(path.join(tmpdir(), "ornek-guncelleme-"));
+  const dizin = geciciDizin(t);
   const paket = path.join(dizin, "quorvin-0.3.0.bin");
   const icerik = Buffer.alloc(3 * 64 * 1024 + 100, 0).map((_, i) => i % 251);
   writeFileSync(paket, icerik);
@@ -376,6 +383,43 @@ test("every read of the catalogue answers JSON with content", async () => {
     assert.equal(r.durum, 200, `${yol}: ${r.metin.slice(0, 120)}`);
     assert.match(r.tur, /^application\/json/, yol);
     assert.ok(Object.keys(r.json).length > 0, yol);
+  }
+});
+
+test("demo data agrees with itself: headline prices, yearly rates, words instead of keys", async (t) => {
+  t.after(sifirla);
+  await ayar({ sabit_saat: "2026-03-10T09:30:00Z" });
+  // a headline quoting a price names the tagged coin and its price at that instant
+  const kripto = new Map((await istek("/api/market/crypto")).json.map((k) => [k.symbol, k]));
+  const haberler = (await istek("/api/news?market=crypto&lang=tr&limit=120")).json.news;
+  const fiyatli = haberler.filter((h) => / dolar seviyesini /.test(h.title));
+  assert.ok(fiyatli.length >= 2);
+  for (const h of fiyatli) {
+    const k = kripto.get(h.related_symbols[0]);
+    const [, ad, metin] = h.title.match(/^(.+) ([\d.,]+) dolar seviyesini test ediyor$/);
+    assert.equal(ad, k.name, h.title);
+    const okunan = Number(metin.replaceAll(".", "").replace(",", "."));
+    assert.ok(Math.abs(okunan - k.fiyat) <= k.fiyat * 0.01, `${h.title}: ${k.symbol} ${k.fiyat}`);
+  }
+
+  // the yearly rate compounds to the total over the quarters, on either base
+  const { scenarios } = (await istek("/api/simulation")).json;
+  for (const s of Object.values(scenarios).filter((x) => typeof x === "object")) {
+    const yil = s.n_quarters / 4;
+    for (const [toplam, cagr] of [[s.total_return, s.cagr], [s.total_return_try, s.cagr_try]]) {
+      if (toplam === undefined || cagr === undefined) continue;
+      assert.ok(Math.abs((Math.pow(1 + toplam / 100, 1 / yil) - 1) * 100 - cagr) < 0.1, `${s.short_name}: ${cagr} / ${toplam}`);
+    }
+  }
+
+  const risk = (await istek("/api/risk", { yontem: "POST", govde: { tickers: ["SASA", "BIMAS", "THYAO"], lookback: 252 } })).json;
+  assert.deepEqual(risk.bireysel.map((b) => b.risk_level), ["yüksek", "düşük", "orta"]);
+
+  // filter labels are written in words, as a reader sees them
+  for (const pazar of ["bist", "us"]) {
+    const { top10 } = (await istek(`/api/backtest/recommended?market=${pazar}`)).json;
+    const { sonuclar } = (await istek(`/api/backtest/sim50?market=${pazar}`)).json;
+    for (const b of [...top10, ...sonuclar]) assert.doesNotMatch(b.filter_label, /_|\b(deger|dusuk|yuksek|buyume|karlilik)\b/, b.filter_label);
   }
 });
 

@@ -272,35 +272,45 @@ export function portfoyRontgeni(izleme, t) {
 
 // ---------------------------------------------------------------- simulation
 
+/** The yearly compound rate, in percent, of a total return over so many quarters. */
+function yillik(toplam, ceyrek) {
+  return yuvarla((Math.pow(1 + toplam / 100, 4 / ceyrek) - 1) * 100, 1);
+}
+
+// Gold in lira over the simulated seven years: a lira-based total follows from the gold-based one.
+const ALTIN_TL_CARPANI = 6.2;
+
+// [name, short name, stocks, allocation, gold-based total return %, max drawdown %]
 const SENARYOLAR = [
-  ["Kalite + Değer (10 hisse)", "KD10", 10, "Eşit ağırlık", 38, 240, 14.2],
-  ["Momentum Öncüleri", "MOM15", 15, "Skor ağırlıklı", 45, 310, 11.8],
-  ["Temettü Aristokratları", "TEM12", 12, "Eşit ağırlık", 26, 180, 16.1],
-  ["Düşük Oynaklık", "DUSVOL", 20, "Ters oynaklık", 19, 150, 8.4],
-  ["Piotroski 8+", "PIO8", 8, "Eşit ağırlık", 41, 200, 12.6],
-  ["Graham Marjı", "GRA20", 20, "Eşit ağırlık", 33, 260, 10.1],
-  ["Savunma ve Enerji", "SAVEN", 6, "Piyasa değeri", 52, 120, 18.9],
-  ["Banka Dışı BIST 30", "B30X", 24, "Piyasa değeri", 21, 90, 7.2],
+  ["Kalite + Değer (10 hisse)", "KD10", 10, "Eşit ağırlık", 100, 29.82],
+  ["Momentum Öncüleri", "MOM15", 15, "Skor ağırlıklı", 170, 24.78],
+  ["Temettü Aristokratları", "TEM12", 12, "Eşit ağırlık", 40, 33.81],
+  ["Düşük Oynaklık", "DUSVOL", 20, "Ters oynaklık", 10, 17.64],
+  ["Piotroski 8+", "PIO8", 8, "Eşit ağırlık", 60, 26.46],
+  ["Graham Marjı", "GRA20", 20, "Eşit ağırlık", 120, 21.21],
+  ["Savunma ve Enerji", "SAVEN", 6, "Piyasa değeri", -20, 39.69],
+  ["Banka Dışı BIST 30", "B30X", 24, "Piyasa değeri", -50, 15.12],
 ];
 
 export function simulasyon(t) {
   const scenarios = {};
   const percentiles = {};
   const descriptions = {};
-  SENARYOLAR.forEach(([name, short_name, n_stocks, allocation, cagrAltin, toplamAltin, dd], i) => {
+  SENARYOLAR.forEach(([name, short_name, n_stocks, allocation, toplamAltin, dd], i) => {
     const tlVar = i !== 2;
+    const toplamTl = yuvarla(((1 + toplamAltin / 100) * ALTIN_TL_CARPANI - 1) * 100, 1);
     scenarios[`s${i}`] = {
       name, short_name, n_stocks, allocation, description: `${name} kurgusunun çeyreklik yeniden dengelenen geçmiş simülasyonu.`,
-      total_return: toplamAltin - 140, cagr: yuvarla(cagrAltin - 24, 1),
-      total_return_try: tlVar ? toplamAltin * 6.2 : undefined, cagr_try: tlVar && i !== 5 ? cagrAltin : undefined,
-      max_drawdown: -dd * 2.1, sharpe_like: yuvarla(0.3 + i * 0.21, 2), win_rate: yuvarla(52 + i * 2.7, 1),
+      total_return: toplamAltin, cagr: yillik(toplamAltin, 28),
+      total_return_try: tlVar ? toplamTl : undefined, cagr_try: tlVar && i !== 5 ? yillik(toplamTl, 28) : undefined,
+      max_drawdown: -dd, sharpe_like: yuvarla(0.3 + i * 0.21, 2), win_rate: yuvarla(52 + i * 2.7, 1),
       n_quarters: 28, total_trades: n_stocks * 28 + i * 3,
     };
     if (i === 7) return; // this scenario publishes no paths
     const yollar = {};
     const r = uretec(`mc:${short_name}`);
     for (const p of i === 6 ? ["p10", "p90"] : ["p5", "p25", "p50", "p75", "p95"]) {
-      const hedef = 1 + ((toplamAltin - 140) / 100) * (0.2 + Number(p.slice(1)) / 62);
+      const hedef = 1 + (toplamAltin / 100) * (0.2 + Number(p.slice(1)) / 62);
       const adim = i === 4 ? 5 : 13;
       const yol = [];
       for (let j = 0; j < adim; j++) yol.push(yuvarla(1 + ((hedef - 1) * j) / (adim - 1) + (r() - 0.5) * 0.08, 3));
@@ -319,7 +329,10 @@ export function simulasyon(t) {
 
 // ---------------------------------------------------------------- back-tests
 
-const BT_SKORLAR = ["momentum", "deger", "kalite", "buyume", "dusuk_fk", "yuksek_pddd", "karlilik"];
+const SKOR_ADLARI = {
+  momentum: "Momentum", deger: "Değer", kalite: "Kalite", buyume: "Büyüme", dusuk_fk: "Düşük F/K", yuksek_pddd: "Yüksek PD/DD", karlilik: "Kârlılık",
+};
+const BT_SKORLAR = Object.keys(SKOR_ADLARI);
 
 function btSatiri(pazar, i, ham) {
   const k = `${pazar}:${ham ? "h" : "o"}:${i}`;
@@ -330,7 +343,7 @@ function btSatiri(pazar, i, ham) {
   const cagr = yuvarla(aralik(`btc:${k}`, ham ? -8 : 4, ham ? 42 : 58), 2);
   return {
     isim: `${skor}_${ikinci}_H${tut}Ç_T${dilim}_Y${2012 + (i % 6)}`,
-    filter_label: `${skor} ve ${ikinci} skorları, ilk %${dilim}`,
+    filter_label: `${SKOR_ADLARI[skor]} ve ${SKOR_ADLARI[ikinci]} skorları, ilk %${dilim}`,
     skor,
     holding: `${tut} çeyrek`,
     cagr_pct: i === 3 && ham ? null : cagr,
@@ -462,7 +475,7 @@ function sepetGetirileri(tickers, lookback, t) {
 }
 
 function risSeviyesi(vol) {
-  return vol < 30 ? "düşük" : vol < 45 ? "orta" : "yuksek";
+  return vol < 30 ? "düşük" : vol < 45 ? "orta" : "yüksek";
 }
 
 export function riskOlcumu(govde, t) {

@@ -8,7 +8,8 @@ import { gunEkle, yerelTarih, isoSaniye, oncekiIsGunu, isGunuMu, ceyrek } from "
 
 const KAYNAKLAR = ["bloomberg_ht", "aa_ekonomi", "dunya_gazetesi", "sabah_ekonomi", "reuters_tr", "investing_tr", "kap_bildirim"];
 
-// [market, title template, summary template, sentiment]; {s} is a symbol, {a} its company name
+// [market, title template, summary template, sentiment]; {s} is a symbol, {a} its company name,
+// {f} a target 15 % above its price, {p} its price now
 const HABER_KALIPLARI = [
   ["bist", "{s} üçüncü çeyrekte net kârını %{y} artırdı", "{a}, beklentilerin üzerinde gelen bilançosuyla yılın ilk dokuz ayında güçlü nakit akışı yarattı.", "positive"],
   ["bist", "{s} için hedef fiyat {f} TL&#8217;ye yükseltildi", "Aracı kurum, {a} için önerisini &quot;al&quot; olarak korudu; marj görünümü olumlu.", "positive"],
@@ -22,8 +23,8 @@ const HABER_KALIPLARI = [
   ["us", "Fed tutanakları: faiz indirimleri için &ldquo;sabırlı&rdquo; yaklaşım", "Tutanaklar, enflasyonun hedefe inişinin yavaşladığına dair endişeleri gösterdi.", "neutral"],
   ["us", "{s} için düzenleyici inceleme başlatıldı", "{a} hakkındaki rekabet soruşturması hisselerde satış baskısı yarattı.", "negative"],
   ["us", "Nasdaq yapay zekâ hisseleriyle rekor tazeledi", "Yarı iletken ve yazılım hisselerindeki yükseliş endeksi yeni zirveye taşıdı.", "positive"],
-  ["crypto", "Bitcoin {f} dolar seviyesini test ediyor", "Spot ETF girişleri ve azalan borsa rezervleri fiyatı destekliyor.", "positive"],
-  ["crypto", "Ethereum ağında ücretler geriledi; katman-2 kullanımı arttı", "Ağ ücretlerindeki düşüş kullanıcı etkinliğinin katman-2 çözümlere kaydığını gösteriyor.", "neutral"],
+  ["crypto", "{a} {p} dolar seviyesini test ediyor", "Spot ETF girişleri ve azalan borsa rezervleri fiyatı destekliyor.", "positive"],
+  ["crypto", "{a} ağında ücretler geriledi; katman-2 kullanımı arttı", "Ağ ücretlerindeki düşüş kullanıcı etkinliğinin katman-2 çözümlere kaydığını gösteriyor.", "neutral"],
   ["crypto", "Kripto piyasasında tasfiyeler 1 milyar doları aştı", "Kaldıraçlı pozisyonların kapanmasıyla altcoinlerde sert düşüş yaşandı.", "negative"],
   ["tadawul", "{a} temettü politikasını korudu", "{s}, çeyreklik temettü ödemesini değiştirmeden sürdüreceğini açıkladı.", "neutral"],
   ["tadawul", "Tadawul&#8217;da {a} %{y} yükseldi", "Kredi büyümesindeki hızlanma ve güçlü bilanço {s} hisselerini destekledi.", "positive"],
@@ -46,13 +47,20 @@ function haberSembolu(pazar, i) {
   return liste[Math.floor(birim(`hs:${pazar}:${i}`) * liste.length)];
 }
 
+/** A price as a headline writes it: "." between thousands, "," before decimals, cents only below 100. */
+function fiyatMetni(v) {
+  const ondalik = v >= 100 ? 0 : v >= 1 ? 2 : Math.min(8, 2 - Math.floor(Math.log10(v)));
+  return v.toLocaleString("tr-TR", { minimumFractionDigits: ondalik, maximumFractionDigits: ondalik });
+}
+
 function haberKaydi(i, t) {
   const [pazar, baslik, ozet, sentiment] = HABER_KALIPLARI[i % HABER_KALIPLARI.length];
   const h = haberSembolu(pazar, i);
   const doldur = (m) =>
     m.replace(/\{s\}/g, h.sembol).replace(/\{a\}/g, h.ad)
       .replace(/\{y\}/g, String(yuvarla(aralik(`hy:${i}`, 1.2, 9.8), 1)).replace(".", ","))
-      .replace(/\{f\}/g, String(Math.round(anlikFiyat(h, t).fiyat * 1.15)));
+      .replace(/\{f\}/g, () => fiyatMetni(anlikFiyat(h, t).fiyat * 1.15))
+      .replace(/\{p\}/g, () => fiyatMetni(anlikFiyat(h, t).fiyat));
   const capa = Math.floor(t / 10_800_000) * 10_800_000;
   const yayin = capa - i * 47 * 60_000 - Math.floor(birim(`hz:${i}`) * 30) * 60_000;
   const iliskili = pazar === "bist" && i % 8 === 7 ? ["KCHOL", "SAHOL"] : [h.sembol];
