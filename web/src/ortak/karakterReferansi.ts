@@ -1,6 +1,7 @@
 // Character references in service text: "&" + a name or "#" number + ";".
 // One left-to-right pass, so "&amp;lt;" gives "&lt;", never "<"; the result is
 // plain text for a text node.
+import { tablodan } from "../cekirdek/veri/okuyucu";
 
 /** Named references every content screen knows. */
 export const TEMEL_ADLAR: Readonly<Record<string, string>> = {
@@ -55,6 +56,6 @@ export function referanslariCoz(metin: unknown, adlar: Readonly<Record<string, s
   return metin.replace(REFERANS, (butun, govde: string) => {
     if (govde[0] === "#") return sayisal(govde) ?? butun;
     const ad = govde.toLowerCase();
-    return Object.prototype.hasOwnProperty.call(adlar, ad) ? adlar[ad] : butun;
+    return tablodan(adlar, ad) ?? butun;
   });
 }

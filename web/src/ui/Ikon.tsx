@@ -1,4 +1,5 @@
 import type { ReactElement } from "react";
+import { tablodan } from "../cekirdek/veri/okuyucu";
 
 export interface IkonOzellikleri {
   ad: string;
@@ -57,7 +58,7 @@ export function Ikon({ ad, boyut = 16, className }: IkonOzellikleri) {
       aria-hidden="true"
       focusable="false"
     >
-      {Object.prototype.hasOwnProperty.call(CIZIMLER, ad) ? CIZIMLER[ad] : BILINMEYEN}
+      {tablodan(CIZIMLER, ad) ?? BILINMEYEN}
     </svg>
   );
 }

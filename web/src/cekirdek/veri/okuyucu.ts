@@ -15,6 +15,14 @@ export function kayitMi(v: unknown): v is Kayit {
   return ata === Object.prototype || ata === null;
 }
 
+/**
+ * A table's entry for a key that came from outside (a code the service sent), or undefined:
+ * only the table's own keys answer, never inherited members such as "constructor".
+ */
+export function tablodan<T>(tablo: Readonly<Record<string, T>>, anahtar: unknown): T | undefined {
+  return typeof anahtar === "string" && Object.hasOwn(tablo, anahtar) ? tablo[anahtar] : undefined;
+}
+
 /** The text, or null when it is not a string. */
 export function metinOku(v: unknown): string | null {
   return typeof v === "string" ? v : null;

@@ -1,5 +1,6 @@
 // The agenda's data: date keys, buckets, filters, counts and the texts of a row.
 import type { AgendaEvent, AgendaType } from "../../cekirdek/veri/normalizasyon";
+import { tablodan } from "../../cekirdek/veri/okuyucu";
 import { trSayi } from "../../ui/sayi";
 
 export type { AgendaEvent, AgendaType };
@@ -37,7 +38,7 @@ export const piyasaKodu = (market: unknown) => (typeof market === "string" ? mar
 export function ajandaPiyasaAdi(market: unknown): string {
   const kod = piyasaKodu(market);
   if (!kod) return "—";
-  return Object.prototype.hasOwnProperty.call(PIYASA_ADLARI, kod) ? PIYASA_ADLARI[kod] : kod.toUpperCase();
+  return tablodan(PIYASA_ADLARI, kod) ?? kod.toUpperCase();
 }
 
 // ------------------------------------------------------------------ dates

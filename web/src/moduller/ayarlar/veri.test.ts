@@ -115,6 +115,7 @@ describe("devices", () => {
       "Adsız cihaz",
     ]);
     expect([piyasaEtiketi("tadawul"), piyasaEtiketi("xyz"), piyasaEtiketi(undefined)]).toEqual(["Suudi Arabistan", "xyz", "—"]);
+    for (const kod of ["constructor", "__proto__", "toString"]) expect([piyasaEtiketi(kod), cihazEtiketi(kod)]).toEqual([kod, kod]);
   });
 
   test("the id is one encoded path segment", () => {

@@ -1,4 +1,5 @@
 import { yol } from "../../cekirdek/veri/adres";
+import { tablodan } from "../../cekirdek/veri/okuyucu";
 
 // Addresses of the maker's web site.
 export const webSitesiAdresi: string = __SITE_URL__.replace(/\/+$/, "");
@@ -172,7 +173,7 @@ const PIYASALAR: Record<string, string> = {
 
 export function piyasaEtiketi(kod: unknown): string {
   if (typeof kod !== "string" || kod === "") return "—";
-  return PIYASALAR[kod] ?? kod;
+  return tablodan(PIYASALAR, kod) ?? kod;
 }
 
 export interface DeviceSession {
@@ -209,7 +210,7 @@ const CIHAZLAR: Record<string, string> = {
 
 export function cihazEtiketi(ad: string | null): string {
   if (!ad) return "Adsız cihaz";
-  return CIHAZLAR[ad] ?? ad;
+  return tablodan(CIHAZLAR, ad) ?? ad;
 }
 
 /** The revocation path; the id is one encoded path segment. */

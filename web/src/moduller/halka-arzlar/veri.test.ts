@@ -89,6 +89,8 @@ describe("split, search and summaries", () => {
     [{ status: "postponed", ipo_date: "2026-03-09" }, true],
     [{ status: "postponed", ipo_date: "2026-03-10" }, false],
     [{}, false],
+    [{ status: "constructor", ipo_date: "2020-01-01" }, true],
+    [{ status: "__proto__", ipo_date: "2020-01-01" }, true],
   ])("%j is past: %j", (r, beklenen) => {
     expect(gecmisMi(r, simdi)).toBe(beklenen);
   });
@@ -97,6 +99,8 @@ describe("split, search and summaries", () => {
     expect(arzDurumu(" LISTED ")).toEqual({ etiket: "İŞLEM GÖRÜYOR", ton: "notr", gecmis: true });
     expect(arzDurumu("postponed")).toEqual({ etiket: "POSTPONED", ton: "notr", gecmis: null });
     expect(arzDurumu(undefined).etiket).toBeNull();
+    for (const kod of ["constructor", "__proto__", "toString", "hasOwnProperty"])
+      expect(arzDurumu(kod)).toEqual({ etiket: kod.toUpperCase(), ton: "notr", gecmis: null });
   });
 
   test("search looks at ticker, company and sector", () => {

@@ -1,3 +1,4 @@
+import { tablodan } from "../../cekirdek/veri/okuyucu";
 import { sonlu, trSayi } from "../../ui/sayi";
 
 /** One offering as the screen reads it; every field may be missing. */
@@ -42,7 +43,7 @@ export const sayi = (v: unknown): number | null => (sonlu(v) ? v : null);
 export function arzDurumu(status: unknown): ArzDurumu {
   const kod = metin(status);
   if (!kod) return { etiket: null, ton: "notr", gecmis: null };
-  return DURUMLAR[kod.toLowerCase()] ?? { etiket: kod.toUpperCase(), ton: "notr", gecmis: null };
+  return tablodan(DURUMLAR, kod.toLowerCase()) ?? { etiket: kod.toUpperCase(), ton: "notr", gecmis: null };
 }
 
 const GUN_MS = 86_400_000;

@@ -1,5 +1,5 @@
 // Reading the score report card: horizons, metric rows, their order, the verdict and the imprint.
-import { kayitMi, sayiOku as sayiYa, type Kayit } from "../../cekirdek/veri/okuyucu";
+import { kayitMi, sayiOku as sayiYa, tablodan, type Kayit } from "../../cekirdek/veri/okuyucu";
 import { trSayi } from "../../ui/sayi";
 import { turkceKarsilastir } from "../../ui/siralama";
 const sahip = (k: Kayit, ad: string) => Object.prototype.hasOwnProperty.call(k, ad);
@@ -24,8 +24,8 @@ const METRIK_ETIKETLERI: Record<string, string> = {
 const UFUK_ETIKETLERI: Record<string, string> = { haftalik: "Haftalık", aylik: "Aylık", ceyreklik: "Çeyreklik" };
 const BILINEN_UFUKLAR = ["haftalik", "aylik", "ceyreklik"];
 
-export const metrikEtiketi = (k: string) => (sahip(METRIK_ETIKETLERI, k) ? METRIK_ETIKETLERI[k] : k);
-export const ufukEtiketi = (k: string) => (sahip(UFUK_ETIKETLERI, k) ? UFUK_ETIKETLERI[k] : k);
+export const metrikEtiketi = (k: string) => tablodan(METRIK_ETIKETLERI, k) ?? k;
+export const ufukEtiketi = (k: string) => tablodan(UFUK_ETIKETLERI, k) ?? k;
 
 /** The horizons of the answer; anything but a plain object means none. */
 export function ufuklar(yanit: unknown): Kayit {

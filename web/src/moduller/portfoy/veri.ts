@@ -1,5 +1,5 @@
 // Portfolio answer readers, row arithmetic, form reading and texts of the portfolio screen.
-import { kayitListesi, kayitMi, listeOku, sayiOku, sonlu } from "../../cekirdek/veri/okuyucu";
+import { kayitListesi, kayitMi, listeOku, sayiOku, sonlu, tablodan } from "../../cekirdek/veri/okuyucu";
 import { trSayi, YOK } from "../../ui/sayi";
 
 export interface Pozisyon {
@@ -88,7 +88,7 @@ const PARA: Readonly<Record<string, string>> = {
 
 /** The code is looked up as it comes; any other code, an upper-case one too, gives ₺. */
 export function paraIsareti(kod: unknown): string {
-  return typeof kod === "string" && Object.hasOwn(PARA, kod) ? PARA[kod] : "₺";
+  return tablodan(PARA, kod) ?? "₺";
 }
 
 export function paraliMetin(v: unknown, borsa: string): string {
