@@ -8,14 +8,15 @@ describe("score card", () => {
     [39.9, "Quorvin skoru 40/100 — İyi", "40", "neg"],
   ])("score %s", (score, hukum, deger, ton) => {
     const k = skorKarti({ score, interpretation: "İyi" });
-    expect([k.hukum, k.figur.deger, k.figur.ton, k.figur.not]).toEqual([hukum, deger, ton, "İyi"]);
+    expect([k.hukum, k.figur?.deger, k.figur?.ton, k.figur?.not]).toEqual([hukum, deger, ton, "İyi"]);
   });
 
   test("components without a score: only the rulers, text values left out, unknown keys as sent", () => {
     const k = skorKarti({ components: { damodaran: 70, dalio: "yüksek", momentum: 30 } });
     expect(k.bos).toBe(false);
     expect(k.hukum).toBeNull();
-    expect(k.figur.deger).toBe("—");
+    expect(k.figur).toBeNull();
+    expect(k.bolum).toBe("Bileşenler");
     expect(k.cubuklar).toEqual([
       { anahtar: "damodaran", etiket: "Damodaran (Değer)", deger: 70, ton: "pos" },
       { anahtar: "momentum", etiket: "momentum", deger: 30, ton: "neg" },
@@ -40,13 +41,13 @@ describe("DCF card", () => {
   ])("%s", (_ad, y, hukum, fark, ton) => {
     const k = dcfKarti(y, "bist");
     expect(k.hukum).toBe(hukum);
-    expect(k.figur.not).toBe("Fiyata göre fark:");
-    expect(k.figur.vurgu).toEqual({ metin: fark, ton });
+    expect(k.figur?.not).toBe("Fiyata göre fark:");
+    expect(k.figur?.vurgu).toEqual({ metin: fark, ton });
   });
 
   test("price 0: no upside, no verdict, no note", () => {
     const k = dcfKarti({ intrinsic_value: 120, current_price: 0 }, "us");
-    expect([k.bos, k.hukum, k.figur.not, k.figur.vurgu]).toEqual([false, null, null, null]);
+    expect([k.bos, k.hukum, k.figur?.not, k.figur?.vurgu]).toEqual([false, null, null, null]);
     expect(k.figur).toMatchObject({ deger: "120,00", birim: "$" });
   });
 
@@ -75,7 +76,7 @@ describe("Dalio card", () => {
     [{ verdict: "", risk_score: "40" }, null, null, undefined, true],
   ])("%j", (y, hukum, not, ton, bos) => {
     const k = dalioKarti(y);
-    expect([k.hukum, k.figur.not, k.figur.ton, k.bos]).toEqual([hukum, not, ton, bos]);
+    expect([k.hukum, k.figur?.not, k.figur?.ton, k.bos]).toEqual([hukum, not, ton, bos]);
   });
 
   test("measures", () => {
@@ -94,7 +95,7 @@ describe("Graham card", () => {
     ["", 2, null, undefined, null],
   ])("verdict %j", (verdict, margin_of_safety, hukum, ton, not) => {
     const k = grahamKarti({ graham_number: 150, current_price: 120, margin_of_safety, verdict }, "bist");
-    expect([k.hukum, k.figur.ton, k.figur.not]).toEqual([hukum, ton, not]);
+    expect([k.hukum, k.figur?.ton, k.figur?.not]).toEqual([hukum, ton, not]);
   });
 
   test.each([
@@ -122,7 +123,7 @@ describe("Piotroski card", () => {
     [7, 20, "F-Skoru 7/20 — bilanço kalitesi güçlü sinyal veriyor.", "neg"],
   ])("%s of %s", (f, max, hukum, ton) => {
     const k = piotroskiKarti({ f_score: f, max_score: max });
-    expect([k.hukum, k.figur.ton, k.figur.birim]).toEqual([hukum, ton, `/ ${max}`]);
+    expect([k.hukum, k.figur?.ton, k.figur?.birim]).toEqual([hukum, ton, `/ ${max}`]);
   });
 
   test.each([
@@ -158,7 +159,7 @@ describe("Piotroski card", () => {
 });
 
 test("tab keys pick the card; any other key is Piotroski", () => {
-  expect(modelKarti("quorvin", { score: 1 }, "bist").bolum).toBe("Bileşenler");
+  expect(modelKarti("quorvin", { score: 1 }, "bist").bolum).toBeNull();
   expect(modelKarti("dalio", { risk_score: 1 }, "bist").bolum).toBe("Ölçütler");
   expect(modelKarti("baska", { f_score: 1 }, "bist").bolum).toBe("Kontroller (0/9)");
   expect(bilesenEtiketi("constructor")).toBe("constructor");

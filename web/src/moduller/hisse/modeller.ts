@@ -49,12 +49,13 @@ export interface Figur {
   vurgu?: { metin: string; ton: Ton } | null;
 }
 
-/** One card: no output, or a verdict (when it has one), a figure and one section. */
+/** One card: no output, or a verdict (when it has one), a figure (when it has one) and one section (when it has one). */
 export interface Kart {
   bos: boolean;
   hukum: string | null;
-  figur: Figur;
-  bolum: string;
+  figur: Figur | null;
+  /** The section's title; it stands even without rows. */
+  bolum: string | null;
   satirlar: Satir[];
   cubuklar: Cubuk[];
 }
@@ -74,13 +75,8 @@ export function skorKarti(yanit: unknown): Kart {
   return {
     bos: skor === null && cubuklar.length === 0,
     hukum: skor === null ? null : `Quorvin skoru ${Math.round(skor)}/100${yorum ? ` — ${yorum}` : ""}`,
-    figur: {
-      deger: skor === null ? YOK : trSayi(skor, 0),
-      birim: "/ 100",
-      ton: skor === null ? undefined : skorTonu(skor),
-      not: yorum,
-    },
-    bolum: "Bileşenler",
+    figur: skor === null ? null : { deger: trSayi(skor, 0), birim: "/ 100", ton: skorTonu(skor), not: yorum },
+    bolum: cubuklar.length > 0 ? "Bileşenler" : null,
     satirlar: [],
     cubuklar,
   };

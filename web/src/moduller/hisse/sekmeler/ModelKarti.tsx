@@ -36,23 +36,18 @@ export function ModelDurumu({ durum, bos, children }: { durum: UseQueryResult<un
 
 function KartGovdesi({ kart, kredi, borsa, sembol }: { kart: Kart; kredi: string; borsa: string; sembol: string }) {
   const { figur } = kart;
-  const not = figur.vurgu ? (
+  const not = figur?.vurgu ? (
     <>
       {figur.not} <span className={figur.vurgu.ton}>{figur.vurgu.metin}</span>
     </>
-  ) : figur.not;
-  const satirVar = kart.satirlar.some((s) => s.deger !== null);
+  ) : figur?.not;
   return (
     <div className="hsk-akis">
       {kart.hukum !== null && <Hukum metin={kart.hukum} kunye={[sembol, borsa.toUpperCase(), kredi]} />}
-      <Metrik deger={figur.deger} birim={figur.birim} ton={figur.ton} not={not} />
-      {kart.cubuklar.length > 0 && (
+      {figur && <Metrik deger={figur.deger} birim={figur.birim} ton={figur.ton} not={not} />}
+      {kart.bolum !== null && (
         <Bolum ad={kart.bolum}>
           {kart.cubuklar.map((c) => <Cetvel key={c.anahtar} etiket={c.etiket} deger={c.deger} ton={c.ton} />)}
-        </Bolum>
-      )}
-      {satirVar && (
-        <Bolum ad={kart.bolum}>
           <Defter satirlar={kart.satirlar} />
         </Bolum>
       )}
