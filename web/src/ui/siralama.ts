@@ -8,6 +8,14 @@ export function turkceKarsilastir(a: string, b: string): number {
   return harmanlayici.compare(a, b);
 }
 
+/**
+ * Lower case for searching: Turkish rules, then the dotless ı folded to i, so that a search
+ * typed without Turkish letters ("isctr") still finds "ISCTR" and "ış" finds "IŞ".
+ */
+export function aramaBicimi(s: string): string {
+  return s.toLocaleLowerCase("tr").replace(/ı/g, "i");
+}
+
 /** 1 ascending, -1 descending. */
 export type Yon = 1 | -1;
 

@@ -89,6 +89,10 @@ describe("filters", () => {
     [{ tur: "all", piyasa: "all", arama: " ıs " }, ["ISCTR"]],
     [{ tur: "all", piyasa: "all", arama: "İŞ BANK" }, ["ISCTR"]],
     [{ tur: "all", piyasa: "all", arama: "TEKSTİL" }, ["KARYA"]],
+    [{ tur: "all", piyasa: "all", arama: "isctr" }, ["ISCTR"]],
+    [{ tur: "all", piyasa: "all", arama: "iş bank" }, ["ISCTR"]],
+    [{ tur: "all", piyasa: "all", arama: "ıbm" }, ["IBM"]],
+    [{ tur: "all", piyasa: "all", arama: "tekstıl" }, ["KARYA"]],
     [{ tur: "all", piyasa: "all", arama: "thyao karya" }, []],
     [{ tur: "dividend", piyasa: "us", arama: "" }, []],
   ] as const)("%j", (f, beklenen) => {

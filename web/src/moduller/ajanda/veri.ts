@@ -2,6 +2,7 @@
 import type { AgendaEvent, AgendaType } from "../../cekirdek/veri/normalizasyon";
 import { tablodan } from "../../cekirdek/veri/okuyucu";
 import { trSayi } from "../../ui/sayi";
+import { aramaBicimi } from "../../ui/siralama";
 
 export type { AgendaEvent, AgendaType };
 
@@ -186,15 +187,13 @@ export interface AjandaFiltresi {
   arama: string;
 }
 
-const trKucuk = (s: string) => s.toLocaleLowerCase(TR);
-
 export function ajandaSuz(tarihli: readonly TarihliOlay[], f: AjandaFiltresi): TarihliOlay[] {
-  const aranan = trKucuk(f.arama.trim());
+  const aranan = aramaBicimi(f.arama.trim());
   return tarihli.filter(({ olay }) => {
     if (f.tur !== "all" && olay.type !== f.tur) return false;
     if (f.piyasa !== "all" && piyasaKodu(olay.market) !== f.piyasa) return false;
     if (!aranan) return true;
-    return trKucuk(`${olay.ticker ?? ""} ${olay.companyName ?? ""}`).includes(aranan);
+    return aramaBicimi(`${olay.ticker ?? ""} ${olay.companyName ?? ""}`).includes(aranan);
   });
 }
 

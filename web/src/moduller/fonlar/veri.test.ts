@@ -1,5 +1,6 @@
 import { describe, expect, test } from "vitest";
-import { aramaBicimi, fonlariOku, fonSuz, getiriCubuklari, riskSinifi, secenekler, tutarMetni, yuzdeMetni } from "./veri";
+import { aramaBicimi } from "../../ui/siralama";
+import { fonlariOku, fonSuz, getiriCubuklari, riskSinifi, secenekler, tutarMetni, yuzdeMetni } from "./veri";
 
 const ham = [
   { code: " IPB ", title: "İstanbul Portföy Birinci", kurum: "İŞ PORTFÖY", kategori: "", kind: "Hisse Senedi", risk: 7.6, perf_1y: 41.2 },

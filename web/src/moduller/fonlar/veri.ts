@@ -1,5 +1,5 @@
 import { sonlu, trSayi } from "../../ui/sayi";
-import { turkceKarsilastir } from "../../ui/siralama";
+import { aramaBicimi, turkceKarsilastir } from "../../ui/siralama";
 
 /** One fund of `/api/funds`, as this screen uses it. */
 export interface Fund {
@@ -58,14 +58,6 @@ export function fonlariOku(yanit: unknown): Fund[] {
     });
   }
   return fonlar;
-}
-
-/**
- * Lower case for searching: Turkish rules, then the dotless ı folded to i, so that a search
- * typed without Turkish letters ("ipb") still finds "IPB" and "ış" finds "IŞ".
- */
-export function aramaBicimi(s: string): string {
-  return s.toLocaleLowerCase("tr").replace(/ı/g, "i");
 }
 
 export interface FonSuzgeci {
