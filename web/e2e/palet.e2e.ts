@@ -119,12 +119,20 @@ describe("keyboard", () => {
 describe("top strip and status bar", () => {
   test("going offline and online switches the connection word", async () => {
     sayfa = await oturumluSayfaAc(tarayici);
+    // The browser's connection state is set here, not taken from the machine: on a machine with
+    // only a loopback interface Chromium starts offline. Chromium holds an emulated "online" only
+    // while some condition is set, hence the 1 ms latency.
+    const cdp = await sayfa.context().newCDPSession(sayfa);
+    const ag = (cevrimici: boolean) => cdp.send("Network.emulateNetworkConditions", {
+      offline: !cevrimici, latency: 1, downloadThroughput: -1, uploadThroughput: -1,
+    });
+    await ag(true);
     const durum = sayfa.locator(".k-durum");
     await durum.getByText("Bağlı").waitFor();
     await durum.getByText(/\d+\/\d+ borsa açık/).waitFor();
-    await sayfa.context().setOffline(true);
+    await ag(false);
     await durum.getByText("Çevrimdışı").waitFor();
-    await sayfa.context().setOffline(false);
+    await ag(true);
     await durum.getByText("Bağlı").waitFor();
   });
 
