@@ -25,6 +25,10 @@ describe("HTML content", () => {
     ["nested items end at the nearest closing tag", "<li>a<ul><li>b</li></ul>c</li><li>d</li>", ["madde:ab", "madde:d"]],
     ["references decode after the tags are gone", "<p>&lt;b&gt;kalın değil&lt;/b&gt; &lira;100 &times; 2 &percnt;5 &#0;</p>", ["paragraf:<b>kalın değil</b> ₺100 × 2 %5 &#0;"]],
     ["empty elements are skipped", "<p> </p><li><b> </b></li><p>x</p>", ["paragraf:x"]],
+    ["an open item ends at the next item and at the end of its list", "<ul><li>Madde bir<li>Madde iki</ul><p>Son</p>", ["madde:Madde bir", "madde:Madde iki", "paragraf:Son"]],
+    ["an open item ends at the next block", "<ol><li>a<h2>B</h2><li>c<p>d", ["madde:a", "baslik:B", "madde:c", "paragraf:d"]],
+    ["an open item steps over a nested list", "<ul><li>a<ul><li>b</li></ul><li>c</ul>", ["madde:ab", "madde:c"]],
+    ["a closed item keeps the paragraphs inside it", "<ul><li><p>x</p><p>y</p></li><li>z</li></ul>", ["madde:xy", "madde:z"]],
   ])("%s", (_ad, girdi, beklenen) => {
     expect(ozet(icerikBloklari(girdi))).toEqual(beklenen);
   });

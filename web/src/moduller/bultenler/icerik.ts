@@ -2,6 +2,7 @@
 // Service markup is only ever read here, never handed to the page: every block
 // type maps to a fixed element and every run is plain text. All passes are
 // single left-to-right scans, so cost grows with the length of the text alone.
+import { tablodan } from "../../cekirdek/veri/okuyucu";
 import { referanslariCoz, TEMEL_ADLAR } from "../../ortak/karakterReferansi";
 import { disAdres } from "../../ortak/disAdres";
 
@@ -108,7 +109,7 @@ const BLOK_TURLERI: Readonly<Record<string, BlokTuru>> = {
   h3: "altbaslik", h4: "altbaslik", h5: "altbaslik", h6: "altbaslik",
   li: "madde", blockquote: "alinti", p: "paragraf",
 };
-const blokAdiMi = (ad: string) => Object.prototype.hasOwnProperty.call(BLOK_TURLERI, ad);
+const blokAdiMi = (ad: string) => tablodan(BLOK_TURLERI, ad) !== undefined;
 
 export function htmlMi(metin: string): boolean {
   const et = etiketler(metin, (e) => !e.kapanis && HTML_ADLARI.has(e.ad));
@@ -184,21 +185,63 @@ function icParcalar(metin: string, bas: number, son: number, et: Etiket[], ilk: 
   return sonuc;
 }
 
+const LISTE_ADLARI = new Set(["ul", "ol"]);
+
+/**
+ * Where each item (by its index in `et`) ends when it is left open, that is when no closing
+ * tag of its own comes before the next item or the end of its list: at the next item, the end
+ * of its list or the next block, whichever comes first (`et.length` when none). Null for a
+ * closed item. Tags inside nested lists are passed over. One pass: at most one item of each
+ * list depth is still undecided.
+ */
+function acikMaddeSonlari(et: readonly Etiket[]): Map<number, number | null> {
+  const sonuc = new Map<number, number | null>();
+  const bekleyen: ({ k: number; ilkBlok: number } | undefined)[] = [];
+  let derinlik = 0;
+  const karar = (son: number | null) => {
+    const b = bekleyen[derinlik];
+    if (!b) return;
+    sonuc.set(b.k, son === null || b.ilkBlok < 0 ? son : b.ilkBlok);
+    bekleyen[derinlik] = undefined;
+  };
+  for (let j = 0; j < et.length; j++) {
+    const e = et[j];
+    if (LISTE_ADLARI.has(e.ad)) {
+      if (!e.kapanis) derinlik++;
+      else {
+        karar(j);
+        if (derinlik > 0) derinlik--;
+      }
+    } else if (e.ad === "li") {
+      karar(e.kapanis ? null : j);
+      if (!e.kapanis) bekleyen[derinlik] = { k: j, ilkBlok: -1 };
+    } else {
+      const b = bekleyen[derinlik];
+      if (b && b.ilkBlok < 0 && !e.kapanis && blokAdiMi(e.ad)) b.ilkBlok = j;
+    }
+  }
+  for (const b of bekleyen) if (b) sonuc.set(b.k, b.ilkBlok < 0 ? et.length : b.ilkBlok);
+  return sonuc;
+}
+
 function htmlBloklari(ham: string): BultenBlogu[] {
   const metin = gomululeriAt(ham);
   const et = etiketler(metin);
   const bloklar: BultenBlogu[] = [];
+  const acikSonlar = acikMaddeSonlari(et);
   let blokVar = false;
   for (let k = 0; k < et.length; k++) {
     const e = et[k];
     if (e.kapanis || !blokAdiMi(e.ad)) continue;
     blokVar = true;
-    let kapanis = k + 1;
-    while (kapanis < et.length && !(et[kapanis].kapanis && et[kapanis].ad === e.ad)) kapanis++;
+    const acikSon = acikSonlar.get(k) ?? null;
+    let kapanis = acikSon ?? k + 1;
+    if (acikSon === null) while (kapanis < et.length && !(et[kapanis].kapanis && et[kapanis].ad === e.ad)) kapanis++;
     const icSon = kapanis < et.length ? et[kapanis].bas : metin.length;
     const parcalar = icParcalar(metin, e.son, icSon, et, k + 1, kapanis);
     if (parcalar.length > 0) bloklar.push({ tur: BLOK_TURLERI[e.ad], parcalar });
-    k = kapanis;
+    // An open item's end is the next tag to read; a closing tag is passed over.
+    k = acikSon === null ? kapanis : kapanis - 1;
   }
   if (blokVar) return bloklar;
 
