@@ -21,29 +21,27 @@ export function tutarOku(metin: string): number {
   return Math.min(1_000_000_000, Math.max(1, Math.round(n)));
 }
 
-/** "-" before a value that shows as non-zero and is negative. */
-function eksiMi(v: number, ondalik: number): boolean {
-  return v < 0 && Number(Math.abs(v).toFixed(ondalik)) !== 0;
-}
+/** "-" before every negative value, also one that rounds to zero. */
+const eksi = (v: number) => (v < 0 ? "-" : "");
 
 /** Compact lira: "mr" from a billion, "mn" from a million, whole lira below. */
 export function paraKisa(v: Sayi): string {
   if (v === null || !Number.isFinite(v)) return YOK;
   const m = Math.abs(v);
   const [olcek, ek, ondalik] = m >= 1e9 ? [1e9, " mr", 2] : m >= 1e6 ? [1e6, " mn", 2] : [1, "", 0];
-  return (eksiMi(v / olcek, ondalik) ? "-" : "") + "₺" + trSayi(m / olcek, ondalik) + ek;
+  return eksi(v) + "₺" + trSayi(m / olcek, ondalik) + ek;
 }
 
 /** Whole lira. */
 export function paraTam(v: Sayi): string {
   if (v === null || !Number.isFinite(v)) return YOK;
-  return (eksiMi(v, 0) ? "-" : "") + "₺" + trSayi(Math.abs(v), 0);
+  return eksi(v) + "₺" + trSayi(Math.abs(v), 0);
 }
 
 /** Signed percent, sign before the percent sign: +%12,5, -%3,0. */
 export function isaretliYuzde(v: Sayi, ondalik = 1): string {
   if (v === null || !Number.isFinite(v)) return YOK;
-  return (eksiMi(v, ondalik) ? "-" : "+") + "%" + trSayi(Math.abs(v), ondalik);
+  return (v < 0 ? "-" : "+") + "%" + trSayi(Math.abs(v), ondalik);
 }
 
 /** Unsigned percent, its own minus kept: %54,2. */
