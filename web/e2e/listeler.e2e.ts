@@ -172,14 +172,14 @@ describe("education", () => {
     await dizin.focus();
     for (let i = 0; i < 5; i++) await sayfa.keyboard.press("ArrowDown");
     const etkin = await dizin.getAttribute("aria-activedescendant");
-    expect(etkin).toBe("egt-kavramlar-F/K");
+    expect(etkin).toMatch(/egt-kavramlar-F\/K$/);
     expect(await sayfa.evaluate((id) => document.getElementById(id!)?.getAttribute("aria-selected"), etkin)).toBe("true");
     await sayfa.keyboard.press("ArrowDown");
-    expect(await dizin.getAttribute("aria-activedescendant")).toBe("egt-kavramlar-PD/DD");
+    expect(await dizin.getAttribute("aria-activedescendant")).toMatch(/egt-kavramlar-PD\/DD$/);
     await sayfa.keyboard.press("End");
-    expect(await dizin.getAttribute("aria-activedescendant")).toBe("egt-kavramlar-BETA");
+    expect(await dizin.getAttribute("aria-activedescendant")).toMatch(/egt-kavramlar-BETA$/);
     await sayfa.keyboard.press("Home");
-    expect(await dizin.getAttribute("aria-activedescendant")).toBe("egt-kavramlar-QUOR");
+    expect(await dizin.getAttribute("aria-activedescendant")).toMatch(/egt-kavramlar-QUOR$/);
 
     const ara = sayfa.getByRole("searchbox", { name: "Konu ara" });
     await ara.fill("beta");

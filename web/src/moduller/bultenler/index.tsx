@@ -1,5 +1,5 @@
 import "./index.css";
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useEffect, useId, useMemo, useRef, useState } from "react";
 import { useBulletin, useBulletins } from "../../cekirdek/veri/sorgular";
 import Panel from "../../ui/Panel";
 import Istatistik from "../../ui/Istatistik";
@@ -155,6 +155,9 @@ function BultenListesi({ liste, secili, onSec }: { liste: Bulten[]; secili: numb
   const kutu = useRef<HTMLDivElement>(null);
   const tus = useKlavyeSecimi({ adet: liste.length, secili, onSec, uclar: true });
   useSeciliGorunur(kutu, secili);
+  // row ids unique per panel: the screen may be open in both
+  const onek = useId();
+  const kimlik = (b: Bulten, i: number) => onek + satirKimligi(b, i);
   return (
     <div
       className="bt-liste"
@@ -162,13 +165,13 @@ function BultenListesi({ liste, secili, onSec }: { liste: Bulten[]; secili: numb
       role="listbox"
       aria-label="Bülten arşivi"
       tabIndex={0}
-      aria-activedescendant={secili === null ? undefined : satirKimligi(liste[secili], secili)}
+      aria-activedescendant={secili === null ? undefined : kimlik(liste[secili], secili)}
       onKeyDown={tus}
     >
       {liste.map((b, i) => (
         <div
           key={`${b.slug}:${i}`}
-          id={satirKimligi(b, i)}
+          id={kimlik(b, i)}
           role="option"
           aria-selected={i === secili}
           className={i === secili ? "bt-satir bt-satir-sec" : "bt-satir"}

@@ -1,5 +1,5 @@
 import "./index.css";
-import { useMemo, useRef, useState } from "react";
+import { useId, useMemo, useRef, useState } from "react";
 import { useNavigate } from "react-router";
 import { disAdresAc } from "../../ortak/disAdres";
 import { modulBilgileri, type GrupKodu } from "../../ortak/modulBilgileri";
@@ -104,6 +104,8 @@ export default function EgitimEkrani() {
   const [arama, setArama] = useState("");
   const [secili, setSecili] = useState(0);
   const dizin = useRef<HTMLDivElement>(null);
+  // row ids unique per panel: the screen may be open in both
+  const onek = useId();
 
   const bolumler = sekmeDersleri[sekme];
   const satirlar = useMemo(() => dizinSatirlari(bolumler, arama), [bolumler, arama]);
@@ -164,7 +166,7 @@ export default function EgitimEkrani() {
                 role="listbox"
                 aria-label="Konu dizini"
                 tabIndex={0}
-                aria-activedescendant={seciliDers ? satirKimligi(sekme, seciliDers.kod) : undefined}
+                aria-activedescendant={seciliDers ? onek + satirKimligi(sekme, seciliDers.kod) : undefined}
                 onKeyDown={tus}
               >
                 {satirlar.map((s, i) => (
@@ -175,7 +177,7 @@ export default function EgitimEkrani() {
                       </div>
                     )}
                     <div
-                      id={satirKimligi(sekme, s.ders.kod)}
+                      id={onek + satirKimligi(sekme, s.ders.kod)}
                       role="option"
                       aria-selected={i === seciliIndex}
                       className={i === seciliIndex ? "egt-satir egt-satir-secili" : "egt-satir"}

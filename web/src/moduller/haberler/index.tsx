@@ -1,5 +1,5 @@
 import "./index.css";
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useEffect, useId, useMemo, useRef, useState } from "react";
 import { useNewsContent } from "../../cekirdek/veri/sorgular";
 import Panel from "../../ui/Panel";
 import Istatistik from "../../ui/Istatistik";
@@ -160,6 +160,9 @@ function HaberListesi({ liste, secili, onSec, simdi }: { liste: Haber[]; secili:
     onEnter: (i) => void disAdresAc(liste[i]?.url),
   });
   useSeciliGorunur(kutu, secili);
+  // row ids unique per panel: the screen may be open in both
+  const onek = useId();
+  const kimlik = (h: Haber, i: number) => onek + satirKimligi(h, i);
   return (
     <div
       className="hb-liste"
@@ -167,7 +170,7 @@ function HaberListesi({ liste, secili, onSec, simdi }: { liste: Haber[]; secili:
       role="listbox"
       aria-label="Haber akışı"
       tabIndex={0}
-      aria-activedescendant={secili === null ? undefined : satirKimligi(liste[secili], secili)}
+      aria-activedescendant={secili === null ? undefined : kimlik(liste[secili], secili)}
       onKeyDown={tus}
     >
       {liste.map((h, i) => {
@@ -176,7 +179,7 @@ function HaberListesi({ liste, secili, onSec, simdi }: { liste: Haber[]; secili:
         return (
           <div
             key={satirKimligi(h, i) + ":" + i}
-            id={satirKimligi(h, i)}
+            id={kimlik(h, i)}
             role="option"
             aria-selected={i === secili}
             className={i === secili ? "hb-satir hb-satir-sec" : "hb-satir"}

@@ -1,5 +1,5 @@
 import "./index.css";
-import { useState, type FormEvent } from "react";
+import { useId, useState, type FormEvent } from "react";
 import { Panel } from "../../ui/Panel";
 import { Rozet } from "../../ui/Rozet";
 import { Sekmeler } from "../../ui/Sekmeler";
@@ -34,6 +34,8 @@ export default function SimulasyonEkrani() {
   const [pazar, setPazar] = useState("bist");
   const [kaynak, setKaynak] = useState<Kaynak>("onerilen");
   const tutar = tutarOku(tutarMetni);
+  // ids of this panel's controls: the screen may be open in both panels
+  const kimlik = useId();
 
   return (
     <div className="sm">
@@ -49,11 +51,11 @@ export default function SimulasyonEkrani() {
         <div className="sm-govde">
           <Sekmeler sekmeler={SEKMELER} aktif={sekme} onDegis={(s) => setSekme(s as Sekme)} />
           <form className="sm-form" onSubmit={(e: FormEvent) => e.preventDefault()}>
-            <label className="sm-etiket" htmlFor="sm-tutar">Yatırım</label>
+            <label className="sm-etiket" htmlFor={`${kimlik}sm-tutar`}>Yatırım</label>
             <span className="sm-tutar">
               <span aria-hidden="true">₺</span>
               <input
-                id="sm-tutar"
+                id={`${kimlik}sm-tutar`}
                 className="mono"
                 inputMode="decimal"
                 aria-label="Yatırım tutarı"
@@ -75,16 +77,16 @@ export default function SimulasyonEkrani() {
             <span className="sm-ayrac" aria-hidden="true" />
             {sekme === "mc" ? (
               <>
-                <label className="sm-etiket" htmlFor="sm-baz">Baz</label>
-                <select id="sm-baz" aria-label="Getiri bazı" value={baz} onChange={(e) => setBaz(e.target.value as Baz)}>
+                <label className="sm-etiket" htmlFor={`${kimlik}sm-baz`}>Baz</label>
+                <select id={`${kimlik}sm-baz`} aria-label="Getiri bazı" value={baz} onChange={(e) => setBaz(e.target.value as Baz)}>
                   <option value="try">TL bazlı</option>
                   <option value="gold">Altın bazlı</option>
                 </select>
               </>
             ) : (
               <>
-                <label className="sm-etiket" htmlFor="sm-pazar">Piyasa</label>
-                <select id="sm-pazar" aria-label="Piyasa" value={pazar} onChange={(e) => setPazar(e.target.value)}>
+                <label className="sm-etiket" htmlFor={`${kimlik}sm-pazar`}>Piyasa</label>
+                <select id={`${kimlik}sm-pazar`} aria-label="Piyasa" value={pazar} onChange={(e) => setPazar(e.target.value)}>
                   <option value="bist">BIST</option>
                   <option value="us">ABD</option>
                 </select>
@@ -92,8 +94,8 @@ export default function SimulasyonEkrani() {
             )}
             {sekme === "strateji" && (
               <>
-                <label className="sm-etiket" htmlFor="sm-kaynak">Kaynak</label>
-                <select id="sm-kaynak" aria-label="Strateji kaynağı" value={kaynak} onChange={(e) => setKaynak(e.target.value as Kaynak)}>
+                <label className="sm-etiket" htmlFor={`${kimlik}sm-kaynak`}>Kaynak</label>
+                <select id={`${kimlik}sm-kaynak`} aria-label="Strateji kaynağı" value={kaynak} onChange={(e) => setKaynak(e.target.value as Kaynak)}>
                   <option value="onerilen">Optimize (top 10)</option>
                   <option value="tumu">Ham tarama</option>
                 </select>
