@@ -123,11 +123,25 @@ describe("devices", () => {
     expect(cihazYolu(12)).toBe("/api/tokens/12");
   });
 
-  test("a zone-less time is UTC; offsets and Z are kept", () => {
-    expect(zamanDamgasiOku("2026-12-10T12:00:00")!.toISOString()).toBe("2026-12-10T12:00:00.000Z");
-    expect(zamanDamgasiOku("2026-12-10T12:00:00+03:00")!.toISOString()).toBe("2026-12-10T09:00:00.000Z");
-    expect(zamanDamgasiOku("2026-12-10T12:00:00z")!.toISOString()).toBe("2026-12-10T12:00:00.000Z");
-    for (const b of ["", "yarın", null, 5]) expect(zamanDamgasiOku(b)).toBeNull();
+  // Read by the forms themselves, so every engine gives the same answer (WebKit refuses a bare date with "Z").
+  test.each([
+    ["2026-12-10T12:00:00", "2026-12-10T12:00:00.000Z"],
+    [" 2026-12-10 12:00 ", "2026-12-10T12:00:00.000Z"],
+    ["2026-12-10", "2026-12-10T00:00:00.000Z"],
+    ["2026-12-10T12:00:00.123456", "2026-12-10T12:00:00.123Z"],
+    ["2026-12-10T12:00:00+03:00", "2026-12-10T09:00:00.000Z"],
+    ["2026-12-10T12:00:00-0530", "2026-12-10T17:30:00.000Z"],
+    ["2026-12-10T12:00:00z", "2026-12-10T12:00:00.000Z"],
+    ["2026-02-30", null],
+    ["2026-12-10T24:00:00", null],
+    ["12/10/2026", null],
+    ["Dec 10 2026", null],
+    ["yarın", null],
+    ["", null],
+    [null, null],
+    [5, null],
+  ])("time text %j reads as %s", (t, beklenen) => {
+    expect(zamanDamgasiOku(t)?.toISOString() ?? null).toBe(beklenen);
   });
 
   test.each([

@@ -1,5 +1,6 @@
 import { yol } from "../../cekirdek/veri/adres";
 import { tablodan } from "../../cekirdek/veri/okuyucu";
+import { utcZamanOku } from "../../ortak/zamanOku";
 
 // Addresses of the maker's web site.
 export const webSitesiAdresi: string = __SITE_URL__.replace(/\/+$/, "");
@@ -124,13 +125,10 @@ export function indirmeMetni(i: IndirmeIlerlemesi): string {
 
 // Dates
 
-/** A zone-less date-time text is UTC; unreadable or empty: none. */
+/** A date-time text read by its own forms, the same in every engine; without a zone it is UTC. */
 export function zamanDamgasiOku(v: unknown): Date | null {
-  if (typeof v !== "string" || v.trim() === "") return null;
-  const t = v.trim();
-  const bolgeli = /z/i.test(t) || /[+-]\d{2}:?\d{2}$/.test(t);
-  const ms = Date.parse(bolgeli ? t : t + "Z");
-  return Number.isNaN(ms) ? null : new Date(ms);
+  const ms = utcZamanOku(v);
+  return ms === null ? null : new Date(ms);
 }
 
 const tarihBicimi = new Intl.DateTimeFormat("tr-TR", { day: "2-digit", month: "short", year: "numeric" });
