@@ -13,7 +13,7 @@ import { Iskelet } from "../../ui/Iskelet";
 import type { OhlcYaniti } from "./gostergeler";
 import { etkinModBul, grafikVerisi, okumaOgeleri, type GrafikVerisi } from "./grafikVerisi";
 import {
-  etkinGenislik, genislikIzinli, gostergeIpucu, gostergeler, gostergeUygun, grafikNotu, grafikPeriyotlari, grafikTipleri,
+  etkinGenislik, fiyatBicimi, genislikIzinli, gostergeIpucu, gostergeler, gostergeUygun, grafikNotu, grafikPeriyotlari, grafikTipleri,
   mumGenislikleri, periyotDegeri, SAHTE_ARALIK_IPUCU,
   type GostergeAdi, type GrafikModu,
 } from "./grafik";
@@ -170,14 +170,13 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
     });
     const mumSecenek = {
       upColor: r.pos, downColor: r.neg, borderUpColor: r.pos, borderDownColor: r.neg, wickUpColor: r.pos, wickDownColor: r.neg,
-      borderVisible: false, priceFormat: { type: "price" as const, precision: 2, minMove: 0.01 },
+      borderVisible: false, priceFormat: fiyatBicimi(2),
     };
     const seriler: Seriler = {
       mum: chart.addSeries(CandlestickSeries, mumSecenek),
       ha: chart.addSeries(CandlestickSeries, { ...mumSecenek, visible: false }),
       cizgi: chart.addSeries(LineSeries, {
-        color: r.accent, lineWidth: 2, visible: false, priceLineVisible: false,
-        priceFormat: { type: "price", precision: 2, minMove: 0.01 },
+        color: r.accent, lineWidth: 2, visible: false, priceLineVisible: false, priceFormat: fiyatBicimi(2),
       }),
       hacim: chart.addSeries(HistogramSeries, {
         color: r.line1, priceFormat: { type: "volume" }, priceScaleId: "hacim", priceLineVisible: false, lastValueVisible: false,
@@ -236,7 +235,9 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
   useEffect(() => {
     const g = grafik.current;
     if (!g || !acik.bollinger) return;
-    const ortak = { lineWidth: 1 as const, priceLineVisible: false, lastValueVisible: false, crosshairMarkerVisible: false };
+    const ortak = {
+      lineWidth: 1 as const, priceLineVisible: false, lastValueVisible: false, crosshairMarkerVisible: false, priceFormat: fiyatBicimi(2),
+    };
     const seriler = [
       g.chart.addSeries(LineSeries, { ...ortak, color: g.renk.accentDim }),
       g.chart.addSeries(LineSeries, { ...ortak, color: g.renk.text2, lineStyle: LineStyle.Dashed }),
@@ -269,7 +270,7 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
     if (acik.rsi) {
       const rsi = chart.addSeries(LineSeries, {
         color: renk.accent, lineWidth: 1, lastValueVisible: true, priceLineVisible: false,
-        priceFormat: { type: "price", precision: 1, minMove: 0.1 },
+        priceFormat: fiyatBicimi(1),
         autoscaleInfoProvider: () => ({ priceRange: { minValue: 0, maxValue: 100 } }),
       }, sonraki++);
       rsi.setData(zaman(v.rsi));
@@ -280,7 +281,7 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
     }
     if (acik.macd) {
       const indeks = sonraki++;
-      const bicim = { type: "price" as const, precision: 3, minMove: 0.001 };
+      const bicim = fiyatBicimi(3);
       const fark = chart.addSeries(HistogramSeries, { priceFormat: bicim, priceLineVisible: false, lastValueVisible: false }, indeks);
       const macd = chart.addSeries(LineSeries, { color: renk.accent, lineWidth: 1, priceFormat: bicim, priceLineVisible: false, lastValueVisible: true }, indeks);
       const sinyal = chart.addSeries(LineSeries, {

@@ -111,3 +111,11 @@ export function okumaTarihi(zaman: number): string {
 
 export const okumaSayisi = (v: number | undefined) =>
   typeof v === "number" && Number.isFinite(v) ? trSayi(v, 2) : "—";
+
+/**
+ * Price format of a chart series: its axis, last-value and crosshair labels in Turkish digits
+ * ("." between thousands, "," before the decimals) with a fixed number of decimals.
+ */
+export function fiyatBicimi(ondalik: number) {
+  return { type: "custom" as const, minMove: 10 ** -ondalik, formatter: (fiyat: number) => trSayi(fiyat, ondalik) };
+}
