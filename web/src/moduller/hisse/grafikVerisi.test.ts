@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { etkinModBul, grafikVerisi, okumaOgeleri } from "./grafikVerisi";
+import { okumaSayisi } from "./grafik";
 
 const yanit = {
   dates: ["2024-01-01", "2024-01-02", "2024-01-03"],
@@ -26,5 +27,18 @@ describe("chart readout", () => {
     ]);
     expect(okumaOgeleri(v, "mum", false, false, 12345)[0].deger).toBe("03.01.24");
     expect(okumaOgeleri(grafikVerisi({}), "mum", true, true, null)).toEqual([]);
+  });
+
+  it("reads RSI, MACD and signal at the crosshair's own bar", () => {
+    const n = 60;
+    const kapanis = Array.from({ length: n }, (_, i) => 100 + 10 * Math.sin(i / 3) + i);
+    const v = grafikVerisi({ dates: Array.from({ length: n }, (_, i) => new Date(Date.UTC(2024, 0, 1 + i)).toISOString()), close: kapanis });
+    for (const i of [14, 33, 47, n - 1]) {
+      const t = v.mumlar[i].time;
+      const oku = (etiket: string) => okumaOgeleri(v, "mum", true, true, t).find((o) => o.etiket === etiket)!.deger;
+      const beklenen = (l: { time: number; value: number }[]) => okumaSayisi(l.find((p) => p.time === t)?.value);
+      expect([oku("RSI"), oku("MACD"), oku("SİN")]).toEqual([beklenen(v.rsi), beklenen(v.macd.macd), beklenen(v.macd.sinyal)]);
+    }
+    expect(okumaOgeleri(v, "mum", false, true, v.mumlar[14].time).find((o) => o.etiket === "SİN")!.deger).toBe("—");
   });
 });

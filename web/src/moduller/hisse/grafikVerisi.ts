@@ -5,37 +5,44 @@ import {
 import { okumaHacmi, okumaSayisi, okumaTarihi, type GrafikModu } from "./grafik";
 
 /**
- * What one answer gives the chart. The bars, volumes and their index are read at once; every
- * other series is derived on first use and then kept, so a kind or an indicator that is never
- * shown costs nothing.
+ * What one answer gives the chart. The bars and volumes are read at once; every other series is
+ * derived on first use and then kept, so a kind or an indicator that is never shown costs nothing.
  */
 export function grafikVerisi(yanit: OhlcYaniti | undefined) {
   const { mumlar, hacimler } = mumlariHazirla(yanit);
-  const harita = (l: Nokta[]) => new Map(l.map((p) => [p.time, p.value]));
   const bellek: {
     ha?: Mum[];
     kapanis?: Nokta[];
     bb?: ReturnType<typeof bollingerHesapla>;
     rsi?: Nokta[];
     macd?: ReturnType<typeof macdHesapla>;
-    rsiHarita?: Map<number, number>;
-    macdHarita?: Map<number, number>;
-    sinyalHarita?: Map<number, number>;
   } = {};
   return {
     mumlar,
     hacimler,
-    indeks: new Map(mumlar.map((m, i) => [m.time, i])),
     get ha() { return (bellek.ha ??= heikinAshi(mumlar)); },
     get kapanis() { return (bellek.kapanis ??= mumlar.map((m) => ({ time: m.time, value: m.close }))); },
     get bb() { return (bellek.bb ??= bollingerHesapla(mumlar)); },
     get rsi() { return (bellek.rsi ??= rsiHesapla(mumlar)); },
     get macd() { return (bellek.macd ??= macdHesapla(mumlar)); },
-    get rsiHarita() { return (bellek.rsiHarita ??= harita(this.rsi)); },
-    get macdHarita() { return (bellek.macdHarita ??= harita(this.macd.macd)); },
-    get sinyalHarita() { return (bellek.sinyalHarita ??= harita(this.macd.sinyal)); },
   };
 }
+
+/** Index of the point at time `t` in a list sorted by time, or -1. */
+export function zamanIndeksi(liste: readonly { time: number }[], t: number): number {
+  let alt = 0;
+  let ust = liste.length - 1;
+  while (alt <= ust) {
+    const orta = (alt + ust) >> 1;
+    const z = liste[orta].time;
+    if (z === t) return orta;
+    if (z < t) alt = orta + 1;
+    else ust = orta - 1;
+  }
+  return -1;
+}
+
+const degerAn = (liste: readonly Nokta[], t: number) => liste[zamanIndeksi(liste, t)]?.value;
 
 export type GrafikVerisi = ReturnType<typeof grafikVerisi>;
 
@@ -50,8 +57,8 @@ export function etkinModBul(secilen: GrafikModu, lineOnly: unknown, barSayisi: n
  */
 export function okumaOgeleri(v: GrafikVerisi, mod: GrafikModu, rsiAcik: boolean, macdAcik: boolean, t: number | null) {
   if (v.mumlar.length === 0) return [];
-  let i = t === null ? undefined : v.indeks.get(t);
-  if (i === undefined) i = v.mumlar.length - 1;
+  let i = t === null ? -1 : zamanIndeksi(v.mumlar, t);
+  if (i < 0) i = v.mumlar.length - 1;
   const m: Mum = mod === "heikin" ? v.ha[i] : v.mumlar[i];
   const ogeler = [
     { etiket: "", deger: okumaTarihi(m.time) },
@@ -61,10 +68,10 @@ export function okumaOgeleri(v: GrafikVerisi, mod: GrafikModu, rsiAcik: boolean,
     { etiket: "K", deger: okumaSayisi(m.close) },
     { etiket: "H", deger: okumaHacmi(v.hacimler[i]?.value) },
   ];
-  if (rsiAcik) ogeler.push({ etiket: "RSI", deger: okumaSayisi(v.rsiHarita.get(m.time)) });
+  if (rsiAcik) ogeler.push({ etiket: "RSI", deger: okumaSayisi(degerAn(v.rsi, m.time)) });
   if (macdAcik) {
-    ogeler.push({ etiket: "MACD", deger: okumaSayisi(v.macdHarita.get(m.time)) });
-    ogeler.push({ etiket: "SİN", deger: okumaSayisi(v.sinyalHarita.get(m.time)) });
+    ogeler.push({ etiket: "MACD", deger: okumaSayisi(degerAn(v.macd.macd, m.time)) });
+    ogeler.push({ etiket: "SİN", deger: okumaSayisi(degerAn(v.macd.sinyal, m.time)) });
   }
   return ogeler;
 }
