@@ -4,8 +4,8 @@ set -euo pipefail
 KOK="$(cd "$(dirname "$0")/.." && pwd)"
 DERLEME="${QUORVIN_DERLEME:-$KOK/build}"
 bash "$KOK/scripts/kur.sh"
-# Built for the sample service, its ticker stream included (wss on port 9443).
-bash "$KOK/scripts/derle.sh" -DQUORVIN_AKIS_KOKU=wss://localhost:9443
+# Only the program, built for the sample service, its ticker stream included (wss on port 9443).
+bash "$KOK/scripts/derle.sh" --hedef quorvin -DQUORVIN_AKIS_KOKU=wss://localhost:9443
 
 PORT="${QUORVIN_ORNEK_PORT:-8787}"
 servis_pid=""
