@@ -187,10 +187,11 @@ export default function MakroEkrani() {
     if (etkin) setSecim(etkin);
   }
 
-  const makroHali = sorguHali(makro, { bosMu: () => makroDolu === 0 });
-  const riskHali = sorguHali(risk, { bosMu: () => ortamDolu === 0 });
+  // a failed refetch shows the block's error view even with an earlier answer held
+  const makroHali = sorguHali(makro, { bosMu: () => makroDolu === 0, hataOnce: true });
+  const riskHali = sorguHali(risk, { bosMu: () => ortamDolu === 0, hataOnce: true });
   const yenileniyor = makro.isFetching || risk.isFetching;
-  const hukumVar = makro.data !== undefined && !makro.isError && makroDolu > 0;
+  const hukumVar = makroHali === "veri";
 
   const indeks = (tablo: Tablo, anahtarlar: readonly { anahtar: string }[]): number | null => {
     const i =
@@ -245,6 +246,7 @@ export default function MakroEkrani() {
           <Blok baslik="Makro göstergeler" sinif="mk-makro" sayi={makroHali === "yukleniyor" || makroHali === "hata" ? null : `${makroDolu}/9 DOLU`}>
             <SorguDurumu
               sorgu={makro}
+              hataOnce
               iskelet={{ satir: 9, kolonlar: ISKELET_KOLONLARI }}
               hata={{ baslik: "Makro göstergeler alınamadı" }}
               bosMu={() => makroDolu === 0}
@@ -275,6 +277,7 @@ export default function MakroEkrani() {
           <Blok baslik="Piyasa ortamı" sinif="mk-ortam" sayi={riskHali === "yukleniyor" || riskHali === "hata" ? null : `${ortamDolu}/4 DOLU`}>
             <SorguDurumu
               sorgu={risk}
+              hataOnce
               iskelet={{ satir: 4, kolonlar: ISKELET_KOLONLARI }}
               hata={{ baslik: "Risk göstergeleri alınamadı" }}
               bosMu={() => ortamDolu === 0}
