@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, test, vi } from "vitest";
 import { cleanup, fireEvent, render } from "@testing-library/react";
-import { useState } from "react";
-import { enAzKaydirma, sayfaBoyu, secimTusu, useKlavyeSecimi, type KlavyeSecimiAyari } from "./useKlavyeSecimi";
+import { useRef, useState } from "react";
+import { enAzKaydirma, sayfaBoyu, secimTusu, useKlavyeSecimi, useSeciliGorunur, type KlavyeSecimiAyari } from "./useKlavyeSecimi";
 
 afterEach(cleanup);
 
@@ -112,5 +112,37 @@ describe("useKlavyeSecimi", () => {
     rerender(<Liste adet={0} onTus={onTus} />);
     expect(fireEvent.keyDown(getByTestId("kutu"), { key: "Delete" })).toBe(true);
     expect(onTus).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe("useSeciliGorunur", () => {
+  // A box 200 px high over rows of 20 px; the layout jsdom lacks is read from each row's offset.
+  function Liste({ satirlar, secili }: { satirlar: readonly string[]; secili: number }) {
+    const kutu = useRef<HTMLDivElement>(null);
+    useSeciliGorunur(kutu, secili, 0, satirlar);
+    return (
+      <div ref={kutu} data-testid="kutu">
+        {satirlar.map((s, i) => <div key={s} data-ust={i * 20} aria-selected={i === secili}>{s}</div>)}
+      </div>
+    );
+  }
+  const satirlar = (on: string) => Array.from({ length: 100 }, (_, i) => `${on}${i}`);
+
+  test("the selected row is brought into view when the list changes and the index stays", () => {
+    vi.spyOn(HTMLElement.prototype, "getBoundingClientRect").mockImplementation(function (this: HTMLElement) {
+      const kutu = this.parentElement;
+      const ust = this.dataset.ust === undefined || !kutu ? 0 : Number(this.dataset.ust) - kutu.scrollTop;
+      return { top: ust, height: 20, bottom: ust + 20, left: 0, right: 0, width: 0, x: 0, y: ust, toJSON: () => ({}) };
+    });
+    vi.spyOn(HTMLElement.prototype, "clientHeight", "get").mockReturnValue(200);
+    const { getByTestId, rerender } = render(<Liste satirlar={satirlar("a")} secili={60} />);
+    const kutu = getByTestId("kutu");
+    expect(kutu.scrollTop).toBe(1020);
+    rerender(<Liste satirlar={satirlar("a")} secili={3} />);
+    expect(kutu.scrollTop).toBe(60);
+    kutu.scrollTop = 1500;
+    rerender(<Liste satirlar={satirlar("b")} secili={3} />);
+    expect(kutu.scrollTop).toBe(60);
+    vi.restoreAllMocks();
   });
 });

@@ -90,10 +90,11 @@ export function useKlavyeSecimi(a: KlavyeSecimiAyari): (e: KeyboardEvent<HTMLEle
 
 /**
  * Keeps the selected element of a plain (not virtualised) list in view with the least
- * movement whenever the selection changes. The element is the box's descendant marked
- * aria-selected="true".
+ * movement whenever the selection or the shown list changes (`liste`: the list, or anything
+ * that is new when it is, so a filter that keeps the index still brings the row into view).
+ * The element is the box's descendant marked aria-selected="true".
  */
-export function useSeciliGorunur(kutu: RefObject<HTMLElement | null>, secili: number | null | undefined, ortu = 0): void {
+export function useSeciliGorunur(kutu: RefObject<HTMLElement | null>, secili: number | null | undefined, ortu = 0, liste?: unknown): void {
   useEffect(() => {
     const k = kutu.current;
     if (!k || secili === null || secili === undefined) return;
@@ -104,5 +105,5 @@ export function useSeciliGorunur(kutu: RefObject<HTMLElement | null>, secili: nu
     const ust = er.top - kr.top + k.scrollTop;
     const yeni = enAzKaydirma(k.scrollTop, k.clientHeight, ust, ust + er.height, ortu);
     if (yeni !== k.scrollTop) k.scrollTop = yeni;
-  }, [kutu, secili, ortu]);
+  }, [kutu, secili, ortu, liste]);
 }

@@ -231,7 +231,7 @@ export default function AjandaEkrani() {
 function OlayListesi({ gorunen, gruplar, secili, onSec }: { gorunen: TarihliOlay[]; gruplar: KovaGrubu[]; secili: number | null; onSec: (i: number) => void }) {
   const kutu = useRef<HTMLDivElement>(null);
   const tus = useKlavyeSecimi({ adet: gorunen.length, secili, onSec, sayfa: () => 10, uclar: true });
-  useSeciliGorunur(kutu, secili, 24);
+  useSeciliGorunur(kutu, secili, 24, gruplar);
   return (
     <div className="aj-liste" ref={kutu} role="grid" aria-label="Ajanda kayıtları" aria-rowcount={gorunen.length} tabIndex={0} onKeyDown={tus}>
       {gruplar.map((g) => {
