@@ -24,13 +24,18 @@ test.each([
   const sarmal = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>;
   const { result } = renderHook(() => hook("a/b?", "A&B"), { wrapper: sarmal });
   await waitFor(() => expect(result.current.isSuccess).toBe(true));
-  expect(s.istekler.map((i) => i.url.slice(apiBaseUrl.length))).toEqual([`${onek}/a%2Fb%3F/A%26B`]);
+  const adresler = () => s.istekler.map((i) => i.url.slice(apiBaseUrl.length));
+  expect(adresler()).toEqual([`${onek}/a%2Fb%3F/A%26B`]);
   const q = client.getQueryCache().find({ queryKey: [kelime, "a/b?", "A&B"] })!;
   expect(q).toBeDefined();
   expect((q.options as { staleTime?: number }).staleTime).toBe(120_000);
   expect(q.options.retry).toBe(false);
 
-  renderHook(() => hook("bist", ""), { wrapper: sarmal });
-  expect(s.istekler).toHaveLength(1);
+  // without a symbol nothing is asked: a query mounted after it settles, and only that one went out
+  const bos = renderHook(() => hook("bist", ""), { wrapper: sarmal });
+  const sonra = renderHook(() => hook("us", "X"), { wrapper: sarmal });
+  await waitFor(() => expect(sonra.result.current.isSuccess).toBe(true));
+  expect([bos.result.current.isPending, bos.result.current.fetchStatus]).toEqual([true, "idle"]);
+  expect(adresler()).toEqual([`${onek}/a%2Fb%3F/A%26B`, `${onek}/us/X`]);
   client.clear();
 });
