@@ -286,6 +286,7 @@ describe("research bench", () => {
     await sayfa.getByRole("tab", { name: /^İzleme/ }).click();
     await sure(() => sayfa.getByText("İzleme serileri alınamadı.").count()).toBe(1);
     await sure(() => sayfa.locator(".ar-serit .istatistik").nth(5).locator(".istatistik-deger").textContent()).toBe("—");
+    expect(await sayfa.locator(".ar-serit .istatistik").nth(5).locator(".istatistik-deger .ar-bos").count()).toBe(1);
     await sayfa.getByRole("tab", { name: /^Sinyal/ }).click();
     await sure(() => sayfa.getByText("Canlı sinyal yok").count()).toBe(1);
     await sure(() => sayfa.getByText("Koşu bekleniyor.").count()).toBe(1);
@@ -360,6 +361,18 @@ describe("radar", () => {
     await sure(() => sayfa.getByText("Radar sinyalleri alınamadı.").count()).toBe(1);
     await sayfa.getByRole("tab", { name: "Kağıt Takip" }).click();
     await sure(() => sayfa.getByText("Kağıt takip verisi alınamadı.").count()).toBe(1);
+    await sayfa.context().close();
+
+    // missing metrics are dim dashes; one rounding to zero keeps its sign and colour
+    sayfa = await ac("/radar", {
+      yakala: [{ desen: /\/api\/radar-paper/, govde: () => ({ metrics: { cumulative_return_pct: -0.001, n_trades: 3 } }) }],
+    });
+    await sayfa.getByRole("tab", { name: "Kağıt Takip" }).click();
+    const karolar = sayfa.locator(".rd-metrikler .istatistik-deger");
+    await sure(() => karolar.allTextContents()).toEqual(["%-0,00", "—", "—", "—", "—", "—", "—", "3"]);
+    expect(await karolar.first().locator(".rd-neg").count()).toBe(1);
+    expect(await sayfa.locator(".rd-metrikler .istatistik-deger .rd-bos").count()).toBe(6);
+    await goruntu("radar-kagit-eksik");
   });
 });
 

@@ -83,11 +83,11 @@ export default function ArastirmaEkrani() {
           </div>
           <div className="ar-serit">
             <Istatistik etiket="Pencere" deger={`${pencere.baslangic || "—"} – ${pencere.bitis || "—"}`} />
-            <Istatistik etiket="Evren" deger={pencere.evren === null ? "—" : `${sayi(pencere.evren).metin} hisse`} />
-            <Istatistik etiket="İşlem günü" deger={sayi(pencere.islemGunu).metin} />
-            <Istatistik etiket="Denenen konfig" deger={sayi(pencere.denenen).metin} />
-            <Istatistik etiket="Yeterli işlemli" deger={sayi(pencere.yeterli).metin} />
-            <Istatistik etiket="İleriye izlenen" deger={sayi(hazir).metin} />
+            <Istatistik etiket="Evren" deger={<M m={pencere.evren === null ? sayi(null) : { metin: `${sayi(pencere.evren).metin} hisse` }} />} />
+            <Istatistik etiket="İşlem günü" deger={<M m={sayi(pencere.islemGunu)} />} />
+            <Istatistik etiket="Denenen konfig" deger={<M m={sayi(pencere.denenen)} />} />
+            <Istatistik etiket="Yeterli işlemli" deger={<M m={sayi(pencere.yeterli)} />} />
+            <Istatistik etiket="İleriye izlenen" deger={<M m={sayi(hazir)} />} />
           </div>
           <div className="ar-govde">
             <div className="ar-liste">

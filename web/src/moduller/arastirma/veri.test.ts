@@ -69,14 +69,20 @@ describe("sorting", () => {
 });
 
 test("number texts", () => {
-  expect([isaretliYuzde(12.34), isaretliYuzde(-4.56), isaretliYuzde(0), isaretliYuzde(-0.04), isaretliYuzde(null)]).toEqual([
+  expect([isaretliYuzde(12.34), isaretliYuzde(-4.56), isaretliYuzde(0), isaretliYuzde(-0.04), isaretliYuzde(0.04), isaretliYuzde(null)]).toEqual([
     { metin: "+12,3%", sinif: "ar-pos" },
     { metin: "-4,6%", sinif: "ar-neg" },
     { metin: "0,0%", sinif: undefined },
-    { metin: "0,0%", sinif: undefined },
+    // rounding to zero keeps the sign and the colour of the value
+    { metin: "-0,0%", sinif: "ar-neg" },
+    { metin: "+0,0%", sinif: "ar-pos" },
     { metin: "—", sinif: "ar-bos" },
   ]);
-  expect(puan(3.21)).toEqual({ metin: "+3,2 pp", sinif: "ar-pos" });
+  expect([puan(3.21), puan(-0.01), puan(0)]).toEqual([
+    { metin: "+3,2 pp", sinif: "ar-pos" },
+    { metin: "-0,0 pp", sinif: "ar-neg" },
+    { metin: "0,0 pp", sinif: undefined },
+  ]);
   expect(dusus(-23.45)).toEqual({ metin: "23,5%" });
 });
 

@@ -1,6 +1,6 @@
 // Research bench: candidates, verdicts, sorting, number texts and the two line charts.
 import { kayitListesi, kayitMi, metinOku as metinYaDaNull, sayiOku } from "../../cekirdek/veri/okuyucu";
-import { trSayi } from "../../ui/sayi";
+import { isaretliSayi, trSayi } from "../../ui/sayi";
 import { siraliSatirlar, tiklaTersCevir, type Siralama } from "../../ui/siralama";
 
 export const YOK = "—";
@@ -156,21 +156,20 @@ export interface Metin {
 }
 
 const bos: Metin = { metin: YOK, sinif: "ar-bos" };
-const isaretSinifi = (v: number) => (Number(Math.abs(v).toFixed(1)) === 0 ? undefined : v > 0 ? "ar-pos" : "ar-neg");
+// by the value itself, so a value rounding to zero keeps its sign and colour
+const isaretSinifi = (v: number) => (v > 0 ? "ar-pos" : v < 0 ? "ar-neg" : undefined);
 
 export const sayi = (v: Sayi, ondalik = 0): Metin => (v === null ? bos : { metin: trSayi(v, ondalik) });
 
 /** +12,3% in green, -4,5% in red, plain at zero. */
 export function isaretliYuzde(v: Sayi, ondalik = 1): Metin {
   if (v === null) return bos;
-  const sinif = Number(Math.abs(v).toFixed(ondalik)) === 0 ? undefined : v > 0 ? "ar-pos" : "ar-neg";
-  return { metin: (sinif === "ar-pos" ? "+" : "") + trSayi(v, ondalik) + "%", sinif };
+  return { metin: isaretliSayi(v, ondalik) + "%", sinif: isaretSinifi(v) };
 }
 
 export function puan(v: Sayi): Metin {
   if (v === null) return bos;
-  const sinif = isaretSinifi(v);
-  return { metin: (sinif === "ar-pos" ? "+" : "") + trSayi(v, 1) + " pp", sinif };
+  return { metin: isaretliSayi(v, 1) + " pp", sinif: isaretSinifi(v) };
 }
 
 export const dusus = (v: Sayi): Metin => (v === null ? bos : { metin: trSayi(Math.abs(v), 1) + "%" });

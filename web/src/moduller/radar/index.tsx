@@ -212,14 +212,14 @@ function KagitGorunumu({ k: v }: { k: KagitVerisi }) {
   return (
     <div className="rd-kagit">
       <div className="rd-metrikler">
-        <Istatistik etiket="Kümülatif" deger={isaretliYuzde(m.kumulatif).metin} ton={isaretTonu(m.kumulatif)} />
-        <Istatistik etiket="Endeks" deger={isaretliYuzde(m.endeks).metin} />
-        <Istatistik etiket="Alfa" deger={isaretliYuzde(m.alfa).metin} ton={isaretTonu(m.alfa)} />
-        <Istatistik etiket="Maks. düşüş" deger={isaretliYuzde(m.dusus, 1).metin} />
-        <Istatistik etiket="Sharpe" deger={sayi(m.sharpe, 2).metin} />
-        <Istatistik etiket="Süre" deger={m.gun === null ? YOK : `${sayi(m.gun).metin} gün`} alt={v.baslangic || undefined} />
-        <Istatistik etiket="Pozisyon" deger={sayi(m.pozisyon).metin} />
-        <Istatistik etiket="İşlem" deger={sayi(m.islem).metin} />
+        <Istatistik etiket="Kümülatif" deger={<M m={isaretliYuzde(m.kumulatif)} />} ton={isaretTonu(m.kumulatif)} />
+        <Istatistik etiket="Endeks" deger={<M m={isaretliYuzde(m.endeks)} />} />
+        <Istatistik etiket="Alfa" deger={<M m={isaretliYuzde(m.alfa)} />} ton={isaretTonu(m.alfa)} />
+        <Istatistik etiket="Maks. düşüş" deger={<M m={isaretliYuzde(m.dusus, 1)} />} />
+        <Istatistik etiket="Sharpe" deger={<M m={sayi(m.sharpe, 2)} />} />
+        <Istatistik etiket="Süre" deger={<M m={m.gun === null ? sayi(m.gun) : { metin: `${sayi(m.gun).metin} gün` }} />} alt={v.baslangic || undefined} />
+        <Istatistik etiket="Pozisyon" deger={<M m={sayi(m.pozisyon)} />} />
+        <Istatistik etiket="İşlem" deger={<M m={sayi(m.islem)} />} />
       </div>
       {kayitGenc(m.gun) && (
         <div className="rd-genc">

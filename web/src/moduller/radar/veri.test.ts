@@ -43,9 +43,12 @@ test("watched funds: tooltip joins the non-empty parts", () => {
 });
 
 test("signed percent: percent sign first, its own minus", () => {
-  expect([isaretliYuzde(-3.25, 1), isaretliYuzde(0, 1), isaretliYuzde(1.256), isaretliYuzde(-1.25), isaretliYuzde(null)]).toEqual([
+  expect([isaretliYuzde(-3.25, 1), isaretliYuzde(0, 1), isaretliYuzde(-0.001), isaretliYuzde(0.001), isaretliYuzde(1.256), isaretliYuzde(-1.25), isaretliYuzde(null)]).toEqual([
     { metin: "%-3,3", sinif: "rd-neg" },
     { metin: "%0,0", sinif: undefined },
+    // rounding to zero keeps the sign and the colour of the value
+    { metin: "%-0,00", sinif: "rd-neg" },
+    { metin: "+%0,00", sinif: "rd-pos" },
     { metin: "+%1,26", sinif: "rd-pos" },
     { metin: "%-1,25", sinif: "rd-neg" },
     { metin: "—", sinif: "rd-bos" },

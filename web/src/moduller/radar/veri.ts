@@ -1,6 +1,6 @@
 // Radar: signal ranking, kinds and sources, fund names, paper portfolio and its course chart.
 import { kayitMi, metinOku as metinYaDaNull, sayiOku } from "../../cekirdek/veri/okuyucu";
-import { trSayi } from "../../ui/sayi";
+import { isaretliSayi, trSayi } from "../../ui/sayi";
 
 export const YOK = "—";
 export type Sayi = number | null;
@@ -108,9 +108,8 @@ const bos: Metin = { metin: YOK, sinif: "rd-bos" };
 /** "+" before positive values, then "%", then the number with its own minus: +%1,25, %-1,25. */
 export function isaretliYuzde(v: Sayi, ondalik = 2): Metin {
   if (v === null) return bos;
-  const sifir = Number(Math.abs(v).toFixed(ondalik)) === 0;
-  const sinif = sifir ? undefined : v > 0 ? "rd-pos" : "rd-neg";
-  return { metin: (sinif === "rd-pos" ? "+" : "") + "%" + trSayi(v, ondalik), sinif };
+  // by the value itself, so a value rounding to zero keeps its sign and colour
+  return { metin: (v > 0 ? "+" : "") + "%" + isaretliSayi(v, ondalik, ondalik, { arti: false }), sinif: v > 0 ? "rd-pos" : v < 0 ? "rd-neg" : undefined };
 }
 
 export const sayi = (v: Sayi, ondalik = 0): Metin => (v === null ? bos : { metin: trSayi(v, ondalik) });
