@@ -52,16 +52,17 @@ describe("funds", () => {
     await sure(() => sayfa.locator(".fn-sayac").textContent()).toBe("44 / 44 FON");
   });
 
-  test("search folds ı to i; the risk class stays within 1–7 in the grid and the strip", async () => {
+  test("search folds ı to i; the risk class stays within 0–7 in the grid and 1–7 in the strip", async () => {
     await yakalayarakAc("#/fonlar", "**/api/funds", () => [
       { code: "IPB", title: "Istanbul Portföy Birinci", kurum: "IŞIK PORTFÖY", kategori: "Hisse", risk: 7.6, perf_1y: 10 },
       { code: "AAK", title: "Ata Altın", kurum: "ATA", kategori: "Altın", risk: 2, perf_1y: 5 },
+      { code: "PPF", title: "Para Piyasası", kurum: "ATA", kategori: "Para", risk: 0, perf_1y: 1 },
     ]);
     await grid("TEFAS fon tablosu").locator(".vt-satir").first().waitFor();
     const ara = sayfa.getByRole("searchbox", { name: "Fon ara" });
     for (const metin of ["ipb", "ış", "işik"]) {
       await ara.fill(metin);
-      await sure(() => sayfa.locator(".fn-sayac").textContent()).toBe("1 / 2 FON");
+      await sure(() => sayfa.locator(".fn-sayac").textContent()).toBe("1 / 3 FON");
     }
     await ara.press("Escape");
     expect(await ara.inputValue()).toBe("");
@@ -71,6 +72,10 @@ describe("funds", () => {
     await satir.click();
     const kutu = sayfa.getByRole("region", { name: "IPB fon ayrıntısı" });
     expect(await kutu.locator(".istatistik", { hasText: "Risk sınıfı" }).locator(".istatistik-deger").textContent()).toBe("7/7");
+    // a risk of 0 fills no bar
+    const sifir = grid("TEFAS fon tablosu").locator(".vt-satir", { hasText: "PPF" });
+    expect(await sifir.locator(".fn-risk").getAttribute("title")).toBe("TEFAS risk değeri 0/7");
+    expect(await sifir.locator(".fn-risk-dolu").count()).toBe(0);
   });
 
   test("empty and error states; the list is public and shows without a session", async () => {

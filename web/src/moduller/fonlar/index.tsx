@@ -55,7 +55,7 @@ function RiskGostergesi({ risk }: { risk: number | null }) {
 }
 
 function Ayrinti({ f, onKapat }: { f: Fund; onKapat: () => void }) {
-  const risk = riskSinifi(f.risk);
+  const risk = riskSinifi(f.risk, 1);
   const cubuklar = getiriCubuklari(f);
   return (
     <section className="fn-ayrinti" aria-label={`${f.code} fon ayrıntısı`}>

@@ -66,14 +66,14 @@ describe("search and filters", () => {
 
 describe("risk class and formats", () => {
   test.each([
-    [7.6, 7],
-    [8, 7],
-    [6.4, 6],
-    [0, 1],
-    [-3, 1],
-    [null, null],
-  ])("risk %j is shown as %j", (r, beklenen) => {
-    expect(riskSinifi(r)).toBe(beklenen);
+    [7.6, 7, 7],
+    [8, 7, 7],
+    [6.4, 6, 6],
+    [0, 0, 1],
+    [-3, 0, 1],
+    [null, null, null],
+  ])("risk %j is %j in the grid and %j in the detail strip", (r, izgara, serit) => {
+    expect([riskSinifi(r), riskSinifi(r, 1)]).toEqual([izgara, serit]);
   });
 
   test.each([

@@ -83,10 +83,10 @@ export function secenekler(fonlar: readonly Fund[], alan: "kurum" | "kategori"):
   return [...kume].sort(turkceKarsilastir);
 }
 
-/** The TEFAS risk class as a whole number within 1..7; none when missing. */
-export function riskSinifi(risk: number | null): number | null {
+/** The TEFAS risk class as a whole number within `enAz`..7 (the grid's gauge 0, the detail strip 1); none when missing. */
+export function riskSinifi(risk: number | null, enAz = 0): number | null {
   if (risk === null) return null;
-  return Math.min(7, Math.max(1, Math.round(risk)));
+  return Math.min(7, Math.max(enAz, Math.round(risk)));
 }
 
 /** "+12,3%", "-0,4%", "0,0%"; "—" when missing. */
