@@ -13,26 +13,32 @@ export interface OnayCubuguOzellikleri {
   hata?: ReactNode;
   onOnayla: () => void;
   onVazgec: () => void;
+  /** "Vazgeç" before the danger button (the watch list); otherwise the danger button comes first. */
+  vazgecOnce?: boolean;
   /** Accessible label of the bar. */
   etiket?: string;
   sinif?: string;
 }
 
-/** Inline confirmation of a destructive action: the question, "Vazgeç" and a danger button. */
+/** Inline confirmation of a destructive action: the question, a danger button and "Vazgeç". */
 export function OnayCubugu({
-  metin, onayEtiketi, calisiyorEtiketi, calisiyor, hata, onOnayla, onVazgec, etiket, sinif,
+  metin, onayEtiketi, calisiyorEtiketi, calisiyor, hata, onOnayla, onVazgec, vazgecOnce = false, etiket, sinif,
 }: OnayCubuguOzellikleri) {
+  const vazgec = (
+    <button type="button" className="onay-dugme" disabled={calisiyor} onClick={onVazgec}>
+      Vazgeç
+    </button>
+  );
   return (
     <div className={sinif ? `onay ${sinif}` : "onay"} role="alertdialog" aria-label={etiket}>
       <span className="onay-metin">{metin}</span>
       {hata !== undefined && hata !== null && hata !== false && <span className="onay-hata">{hata}</span>}
       <div className="onay-dugmeler">
-        <button type="button" className="onay-dugme" disabled={calisiyor} onClick={onVazgec}>
-          Vazgeç
-        </button>
+        {vazgecOnce && vazgec}
         <button type="button" className="onay-dugme onay-dugme-tehlike" disabled={calisiyor} onClick={onOnayla}>
           {calisiyor && calisiyorEtiketi ? calisiyorEtiketi : onayEtiketi}
         </button>
+        {!vazgecOnce && vazgec}
       </div>
     </div>
   );

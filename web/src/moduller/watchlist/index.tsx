@@ -176,6 +176,7 @@ export default function IzlemeListesiEkrani() {
         <OnayCubugu
           sinif="izl-onay"
           etiket="Kaldırma onayı"
+          vazgecOnce
           metin={<><b className="mono">{onay.symbol}</b> izleme listesinden kaldırılsın mı?</>}
           hata={kaldir.isError ? mesaj(kaldir.error, "Kaldırılamadı.") : null}
           onayEtiketi="Kaldır"
