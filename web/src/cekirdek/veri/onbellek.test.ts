@@ -1,6 +1,6 @@
 import { describe, it, expect, vi, afterEach } from "vitest";
 import { persistQueryClient } from "@tanstack/react-query-persist-client";
-import { isMarketOpen, marketHoursPolicy, persistOptions, CACHE_KEY, yeniQueryClient, cikistaTemizle } from "./onbellek";
+import { isMarketOpen, marketHoursPolicy, persistOptions, CACHE_KEY, yeniQueryClient, cikistaTemizle, kareSonraYazan } from "./onbellek";
 
 afterEach(() => {
   vi.useRealTimers();
@@ -70,7 +70,7 @@ describe("cachePersister", () => {
     client.setQueryData(["b"], 2);
     await vi.advanceTimersByTimeAsync(999);
     expect(yaz).not.toHaveBeenCalled();
-    await vi.advanceTimersByTimeAsync(1);
+    await vi.advanceTimersByTimeAsync(100);
     expect(yaz).toHaveBeenCalledTimes(1);
     const kayit = JSON.parse(localStorage.getItem(CACHE_KEY)!);
     expect(kayit.buster).toBe("0.1.0");
@@ -88,7 +88,7 @@ describe("cachePersister", () => {
     const { client, durdur } = await geriYukle();
     client.setQueryData(["iyi"], 1);
     await client.prefetchQuery({ queryKey: ["kotu"], queryFn: () => Promise.reject(new Error("x")), retry: false });
-    await vi.advanceTimersByTimeAsync(1000);
+    await vi.advanceTimersByTimeAsync(1100);
     const kayit = JSON.parse(localStorage.getItem(CACHE_KEY)!);
     expect(kayit.clientState.queries.map((q: { queryKey: unknown }) => q.queryKey)).toEqual([["iyi"]]);
     durdur();
@@ -123,14 +123,52 @@ describe("cachePersister", () => {
     vi.useFakeTimers();
     const { client, durdur } = await geriYukle();
     dolu(client);
-    await vi.advanceTimersByTimeAsync(1000);
+    await vi.advanceTimersByTimeAsync(1100);
     expect(localStorage.getItem(CACHE_KEY)).toContain("THYAO");
     dolu(client).setQueryData(["me"], { username: "demo" });
     cikistaTemizle(client);
     expect(localStorage.getItem(CACHE_KEY)).toBeNull();
-    await vi.advanceTimersByTimeAsync(1000);
+    await vi.advanceTimersByTimeAsync(1100);
     const kayit = JSON.parse(localStorage.getItem(CACHE_KEY) ?? "null");
     expect(kayit?.clientState.queries ?? []).toEqual([]);
     durdur();
+  });
+});
+
+describe("kareSonraYazan", () => {
+  it("writes the latest state a second on, once no query changed for 300 ms, after the next frame", async () => {
+    vi.useFakeTimers();
+    const yazilan: unknown[] = [];
+    const ic = { persistClient: (c: unknown) => void yazilan.push(c), restoreClient: vi.fn(), removeClient: vi.fn() };
+    const kareler: (() => void)[] = [];
+    const p = kareSonraYazan(ic as never, 1000, (f) => void kareler.push(f));
+    const durum = (n: number) => ({ n }) as never;
+
+    void p.persistClient(durum(0));
+    await vi.advanceTimersByTimeAsync(900);
+    // changes until 1.1 s hold the write back to 1.4 s
+    for (let i = 1; i <= 3; i++) {
+      void p.persistClient(durum(i));
+      await vi.advanceTimersByTimeAsync(100);
+    }
+    await vi.advanceTimersByTimeAsync(199);
+    expect(kareler).toHaveLength(0);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(yazilan).toEqual([]);
+    kareler.shift()!();
+    expect(yazilan).toEqual([durum(3)]);
+
+    // a page that never settles is still written, five seconds after the second
+    void p.persistClient(durum(4));
+    const bas = Date.now();
+    while (kareler.length === 0 && Date.now() - bas < 10_000) {
+      void p.persistClient(durum(5));
+      await vi.advanceTimersByTimeAsync(100);
+    }
+    expect(Date.now() - bas).toBeGreaterThanOrEqual(6000);
+    expect(Date.now() - bas).toBeLessThan(6400);
+    kareler.shift()!();
+    expect(yazilan).toEqual([durum(3), durum(5)]);
+    vi.useRealTimers();
   });
 });

@@ -1,5 +1,6 @@
 import { QueryClient } from "@tanstack/react-query";
 import { createSyncStoragePersister } from "@tanstack/query-sync-storage-persister";
+import type { PersistedClient, Persister } from "@tanstack/react-query-persist-client";
 
 export const CACHE_KEY = "quorvin_rq_cache";
 export const cacheBuster = "0.1.0";
@@ -28,12 +29,71 @@ function yerelDepo(): Storage | undefined {
   }
 }
 
+/** Time without a query change a write waits for, and the most it waits in all. */
+const SAKIN_MS = 300;
+const EN_COK_MS = 5000;
+
+/**
+ * Calls `f` in a frame that came promptly, so the page is not busy drawing: a late frame is
+ * waited out again until `sinir`. A page that draws no frames (hidden) is not waited for.
+ */
+function bostaKare(f: () => void, sinir: number): void {
+  if (typeof requestAnimationFrame !== "function" || document.visibilityState === "hidden") {
+    setTimeout(f, 0);
+    return;
+  }
+  const istendi = performance.now();
+  let oldu = false;
+  const bir = (gec: boolean) => {
+    if (oldu) return;
+    oldu = true;
+    clearTimeout(yedek);
+    if (gec && Date.now() < sinir) bostaKare(f, sinir);
+    else f();
+  };
+  const yedek = setTimeout(() => bir(false), 2000);
+  requestAnimationFrame(() => bir(performance.now() - istendi > 50));
+}
+
+/**
+ * At most one write a second, with the latest state, made once no query has changed for a
+ * while and in a frame that came on time: an answer that has just arrived is drawn before the
+ * whole cache is serialised. The write itself is a task after that frame.
+ */
+export function kareSonraYazan(
+  ic: Persister, araMs = 1000, kare: (f: () => void, sinir: number) => void = bostaKare,
+): Persister {
+  let son: PersistedClient | undefined;
+  let sonDegisim = 0;
+  let bekliyor = false;
+  const yaz = () => {
+    bekliyor = false;
+    if (son) void ic.persistClient(son);
+  };
+  const bekle = (sinir: number) => {
+    const kalan = sonDegisim + SAKIN_MS - Date.now();
+    if (kalan > 0 && Date.now() < sinir) setTimeout(() => bekle(sinir), kalan);
+    else kare(yaz, sinir);
+  };
+  return {
+    persistClient(c) {
+      son = c;
+      sonDegisim = Date.now();
+      if (bekliyor) return;
+      bekliyor = true;
+      setTimeout(() => bekle(Date.now() + EN_COK_MS), araMs);
+    },
+    restoreClient: () => ic.restoreClient(),
+    removeClient: () => ic.removeClient(),
+  };
+}
+
 // A failed write (full storage) is dropped: no retry is given.
-export const cachePersister = createSyncStoragePersister({
+export const cachePersister = kareSonraYazan(createSyncStoragePersister({
   storage: yerelDepo(),
   key: CACHE_KEY,
-  throttleTime: 1000,
-});
+  throttleTime: 0,
+}));
 
 /** Options of the persisting provider at the render root. */
 export const persistOptions = { persister: cachePersister, maxAge: CACHE_MAX_AGE, buster: cacheBuster };
