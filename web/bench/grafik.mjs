@@ -1,6 +1,6 @@
-// The stock chart's first draw in Chromium: time from the price history's arrival in the page
-// to the first drawn frame with the bars on the chart, for 5 years of daily bars (1,260) and for
-// 10,000 bars, with the chart as it opens (candles and volume) and with Bollinger, RSI and MACD
+// The stock chart's first draw in Chromium: time from the arrival of the price history's whole
+// body in the page to the first drawn frame with the bars on the chart, for 5 years of daily
+// bars (1,260) and for 10,000 bars, with the chart as it opens (candles and volume) and with Bollinger, RSI and MACD
 // switched on. Every service answer comes from the page's request interception.
 //
 // Several browser builds can be compared in one run; their turns alternate:
@@ -52,11 +52,16 @@ async function sayfaKur(tarayici, barSayisi) {
     if (y.startsWith("/api/market/")) return json([]);
     return json([]);
   });
+  // The clock starts when the whole body has arrived: the fetch itself resolves with the headers,
+  // and the body then still comes through the interception, which is no part of drawing.
   await sayfa.addInitScript(() => {
     const asil = window.fetch.bind(window);
     window.fetch = async (...a) => {
       const y = await asil(...a);
-      if (String(a[0]).includes("/api/ohlc/")) window.__ohlcVaris = performance.now();
+      if (String(a[0]).includes("/api/ohlc/")) {
+        await y.clone().arrayBuffer();
+        window.__ohlcVaris = performance.now();
+      }
       return y;
     };
   });
