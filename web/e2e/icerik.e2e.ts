@@ -158,7 +158,7 @@ describe("newsletters", () => {
     expect(await okuyucu.locator(".bt-kalin").first().textContent()).toBe("bankacılık");
     expect(await okuyucu.locator(".bt-b-madde").count()).toBe(3);
     expect(await okuyucu.textContent()).not.toContain("div içinde");
-    expect(await okuyucu.locator(".bt-kaynak").textContent()).toMatch(/^QUORVIN BÜLTEN|^Quorvin Bülten.*· 4\.821 okunma· ~1 dk okuma$/);
+    expect(await okuyucu.locator(".bt-kaynak").textContent()).toMatch(/^Quorvin Bülten.*· 4\.821 okunma· ~1 dk okuma$/);
     // the tag carried by every issue is no toggle
     const etiketler = sayfa.getByRole("group", { name: "Etiket filtresi" });
     expect(await etiketler.getByRole("button", { name: /^quorvin/ }).count()).toBe(0);
@@ -251,7 +251,9 @@ function gun(n: number): string {
 
 describe("agenda", () => {
   test("loaded: buckets, stats, keyboard, calendar and detail follow each other; filters narrow the list", async () => {
-    sayfa = await ac("#/ajanda");
+    sayfa = await ac("#/ajanda", [[/\/api\/data\/earnings\//, (u) => ({
+      earnings: [{ period: `Ç3 ${decodeURIComponent(u.pathname.split("/").pop()!)}`, actual: 1.25, estimate: 1.1, surprise_pct: 13.64 }],
+    })]]);
     const liste = sayfa.getByRole("grid", { name: "Ajanda kayıtları" });
     await liste.getByRole("row").first().waitFor();
     const adet = Number(await liste.getAttribute("aria-rowcount"));
@@ -295,7 +297,14 @@ describe("agenda", () => {
     await sayfa.getByRole("button", { name: "Sonraki ay" }).click();
     await sayfa.getByRole("button", { name: "Sonraki ay" }).click();
     expect(await secili.getAttribute("aria-rowindex")).toBe(once);
-    expect(await takvim.locator("button:not([disabled])").count()).toBeGreaterThanOrEqual(0);
+    // two months on, the days that can be picked are exactly the days of that month with listed events
+    const ikiAySonra = new Date(Date.UTC(Number(hedef.slice(0, 4)), Number(hedef.slice(5, 7)) + 1, 1)).toISOString().slice(0, 7);
+    await sure(() => metin(".aj-takvim-baslik")).toBe(`${aylar[Number(ikiAySonra.slice(5, 7)) - 1]} ${ikiAySonra.slice(0, 4)}`);
+    const listeGunleri = await liste.getByRole("row").evaluateAll((r) => r.map((x) => x.getAttribute("title")!.split(" · ")[2]));
+    const sayim = new Map<string, number>();
+    for (const g of listeGunleri) if (g.startsWith(ikiAySonra)) sayim.set(g, (sayim.get(g) ?? 0) + 1);
+    expect(await takvim.locator("button:not([disabled])").evaluateAll((d) => d.map((b) => b.getAttribute("title"))))
+      .toEqual([...sayim].sort().map(([g, n]) => `${g} · ${n} olay`));
 
     // type, market and search filters
     await sayfa.getByRole("tab", { name: /^Temettü/ }).click();
@@ -309,8 +318,30 @@ describe("agenda", () => {
     await sayfa.getByRole("searchbox", { name: "Ajanda içinde ara" }).fill("");
     await sayfa.getByRole("tab", { name: /^Bilanço/ }).click();
     await sayfa.locator(".aj-detay").getByText("Geçmiş dönem sonuçları").waitFor();
-    await sure(() => sayfa.locator(".aj-detay").locator(".aj-tablo, .aj-bilgi").first().textContent()).not.toBe("Yükleniyor…");
+    // the history is the selected symbol's own (the service's answer is fixed below, named after the symbol)
+    const secilenSembol = await sayfa.locator(".aj-detay-sembol").textContent();
+    await sure(() => sayfa.locator(".aj-tablo-kazanc .aj-tablo-satir").first().locator("span").allTextContents())
+      .toEqual([`Ç3 ${secilenSembol}`, "1,25", "1,10", "+13,6%"]);
     await goruntu("ajanda-bilanco");
+  });
+
+  test("a filter that keeps the selected index brings its row into view", async () => {
+    sayfa = await ac("#/ajanda");
+    const liste = sayfa.getByRole("grid", { name: "Ajanda kayıtları" });
+    await liste.getByRole("row").first().waitFor();
+    const secili = liste.locator('[aria-selected="true"]');
+    const gorunur = async () => {
+      const l = (await liste.boundingBox())!;
+      const s = (await secili.boundingBox())!;
+      return s.y >= l.y + 24 - 1 && s.y + s.height <= l.y + l.height + 1;
+    };
+    const once = await secili.getAttribute("aria-rowindex");
+    await liste.evaluate((e) => void (e.scrollTop = e.scrollHeight));
+    expect(await gorunur()).toBe(false);
+    await sayfa.getByRole("tab", { name: /^Bilanço/ }).click();
+    await sure(async () => new Set(await liste.locator(".rozet").allTextContents())).toEqual(new Set(["BİLANÇO"]));
+    expect(await secili.getAttribute("aria-rowindex")).toBe(once);
+    await sure(gorunur).toBe(true);
   });
 
   test("fixed data: one date keeps the order of the four lists; values, cap, undated events and the uncovered market", async () => {
