@@ -26,7 +26,8 @@ std::string oku(const fs::path& yol) {
 
 struct Guncelleyici : ::testing::Test {
   test::AnahtarCifti anahtar;
-  const std::string yeni = "#!/bin/sh\necho yeni\n";
+  // Prints the version it is published as, like the program does with --surum.
+  const std::string yeni = "#!/bin/sh\necho 0.2.4\n";
   const std::string eski = "#!/bin/sh\necho eski\n";
   std::string surum = "0.2.4";
   std::string imza;

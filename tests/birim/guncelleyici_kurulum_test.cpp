@@ -27,8 +27,9 @@ class GuncellemeKurulumu : public ::testing::Test {
   fs::path dizin;
   fs::path hedef;
   AnahtarCifti anahtar;
-  // Answers the trial start (and only it) with success.
-  const std::string yeni_program = "#!/bin/sh\n# yeni surum\n[ \"$1\" = --surum ] && exit 0\nexit 42\n";
+  const std::string calisan_surum = "0.2.3";
+  // Answers the trial start (and only it) with its version.
+  const std::string yeni_program = "#!/bin/sh\n# yeni surum\n[ \"$1\" = --surum ] && echo 0.3.0 && exit 0\nexit 42\n";
 
   void SetUp() override {
     dizin = fs::temp_directory_path() / ("kurulum-" + std::to_string(::getpid()) + "-" +
@@ -57,7 +58,7 @@ TEST_F(GuncellemeKurulumu, IndirDogrulaDegistir) {
   Guncelleme g{"0.3.0", "", "", sunucu.koken() + "/eski", anahtar.imzala(yeni_program)};
   std::vector<std::string> olaylar;
   std::uint64_t toplam = 0;
-  auto hata = guncellemeyi_kur(g, b64(anahtar.anahtar_dosyasi()), hedef, [&](const IndirmeOlayi& o) {
+  auto hata = guncellemeyi_kur(g, calisan_surum, b64(anahtar.anahtar_dosyasi()), hedef, [&](const IndirmeOlayi& o) {
     if (auto* b = std::get_if<Basladi>(&o)) {
       olaylar.push_back("Started " + std::to_string(b->toplam_bayt.value_or(0)));
     } else if (auto* i = std::get_if<Ilerleme>(&o)) {
@@ -105,7 +106,7 @@ TEST_F(GuncellemeKurulumu, DogrulanmayanPaketSilinir) {
   };
   for (const auto& d : durumlar) {
     Guncelleme g{"0.3.0", "", "", sunucu.koken() + d.yol, d.imza};
-    auto hata = guncellemeyi_kur(g, d.anahtar, hedef, {}, d.ayarlar);
+    auto hata = guncellemeyi_kur(g, calisan_surum, d.anahtar, hedef, {}, d.ayarlar);
     ASSERT_TRUE(hata) << d.yol;
     EXPECT_TRUE(hata->starts_with(d.hata_basi)) << *hata;
     EXPECT_EQ(hata->find(sunucu.koken()), std::string::npos) << *hata;
@@ -164,11 +165,72 @@ TEST_F(GuncellemeKurulumu, BaslamayanYeniSurumYerlesmez) {
     TestSunucusu sunucu([&](const std::string&) { return yanit(200, "application/octet-stream", d.program); });
     Guncelleme g{"0.3.0", "", "", sunucu.koken() + "/paket", anahtar.imzala(d.program)};
     const auto once = std::chrono::steady_clock::now();
-    auto hata = guncellemeyi_kur(g, b64(anahtar.anahtar_dosyasi()), hedef, {}, {}, std::chrono::milliseconds(1500));
+    auto hata = guncellemeyi_kur(g, calisan_surum, b64(anahtar.anahtar_dosyasi()), hedef, {}, {},
+                                 std::chrono::milliseconds(1500));
     ASSERT_TRUE(hata);
     EXPECT_EQ(*hata, d.hata);
     EXPECT_LT(std::chrono::steady_clock::now() - once, std::chrono::seconds(10));
     EXPECT_EQ(oku(hedef), eski);
+    EXPECT_TRUE(yalniz_hedef_kaldi());
+  }
+}
+
+// The refusals of a package whose trial prints another version than the one published.
+const std::string yeni_degil = "imza dogrulanamadi: paket calisan surumden yeni degil";
+const std::string baska_surum = "imza dogrulanamadi: paketin surumu yayinlanan surum degil";
+
+TEST(GuncellemeSurumu, YayinlananSurumuYazmaliVeDahaYeniOlmali) {
+  struct Durum {
+    const char *cikti, *beklenen, *mevcut;
+    std::string hata;
+  } durumlar[] = {
+      {"0.2.4\n", "0.2.4", "0.2.3", ""},
+      {"0.2.4\r\n", "0.2.4", "0.2.3", ""},
+      {"0.2.4", "0.2.4", "0.2.3", ""},
+      {"1.0.0-beta.2\n", "1.0.0-beta.2", "0.9.9", ""},
+      // An older signed package replayed under a newer number.
+      {"0.2.1\n", "0.2.9", "0.2.3", baska_surum},
+      {"", "0.2.4", "0.2.3", baska_surum},
+      {"0.2.4\n0.2.4\n", "0.2.4", "0.2.3", baska_surum},
+      {"v0.2.4\n", "0.2.4", "0.2.3", baska_surum},
+      {"0.2.4+7\n", "0.2.4", "0.2.3", baska_surum},
+      {"0.2.5\n", "0.2.4", "0.2.3", baska_surum},
+      {"0.2.3\n", "0.2.3", "0.2.3", yeni_degil},
+      {"0.2.3+8\n", "0.2.3+8", "0.2.3+7", yeni_degil},
+      {"yeni\n", "yeni", "0.2.3", yeni_degil},
+      {"0.2.4\n", "0.2.4", "", yeni_degil},
+  };
+  for (const auto& d : durumlar) {
+    auto hata = surum_denetle(d.cikti, d.beklenen, d.mevcut);
+    EXPECT_EQ(hata.value_or(""), d.hata) << '"' << d.cikti << "\" " << d.beklenen << " " << d.mevcut;
+  }
+}
+
+// The version comes from the trial start of the signed file, not from the manifest alone.
+TEST_F(GuncellemeKurulumu, YazdigiSurumYayinlanandanFarkliPaketYerlesmez) {
+  struct Durum {
+    const char* ad;
+    std::string program, surum, hata;
+  } durumlar[] = {
+      {"an older release replayed", "#!/bin/sh\n[ \"$1\" = --surum ] && echo 0.2.1 && exit 0\nexit 42\n", "0.2.9",
+       baska_surum},
+      {"prints nothing", "#!/bin/sh\nexit 0\n", "0.3.0", baska_surum},
+      {"prints without end", "#!/bin/sh\necho 0.3.0\nexec yes 0.3.0 | head -c 1000000\n", "0.3.0", baska_surum},
+      // A child it leaves behind keeps the output open; the trial does not wait for it.
+      {"leaves a child", "#!/bin/sh\n(sleep 3; echo sonra) &\necho 0.3.0\n", "0.3.0", ""},
+  };
+  const std::string eski = oku(hedef);
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    std::ofstream(hedef, std::ios::trunc) << eski;
+    TestSunucusu sunucu([&](const std::string&) { return yanit(200, "application/octet-stream", d.program); });
+    Guncelleme g{d.surum, "", "", sunucu.koken() + "/paket", anahtar.imzala(d.program)};
+    const auto once = std::chrono::steady_clock::now();
+    auto hata = guncellemeyi_kur(g, calisan_surum, b64(anahtar.anahtar_dosyasi()), hedef, {}, {},
+                                 std::chrono::milliseconds(5000));
+    EXPECT_LT(std::chrono::steady_clock::now() - once, std::chrono::milliseconds(2500));
+    EXPECT_EQ(hata.value_or(""), d.hata);
+    EXPECT_EQ(oku(hedef), d.hata.empty() ? d.program : eski);
     EXPECT_TRUE(yalniz_hedef_kaldi());
   }
 }

@@ -155,7 +155,7 @@ class Eklenti_guncelleyici final : public Eklenti {
       }
     }
     if (paket.empty()) return c->reddet("guncelleme kurulamadi: once indirilmeli");
-    if (auto hata = gn::paketi_yerlestir(paket, hedef_)) return c->reddet(*hata);
+    if (auto hata = gn::paketi_yerlestir(paket, hedef_, g.surum, u.baglam().kimlik.surum)) return c->reddet(*hata);
     c->coz(nullptr);
   }
 

@@ -21,7 +21,8 @@ TEST_PROGRAMI = os.path.join(os.path.dirname(PROGRAM), "quorvin_guncelleme_testi
 IMZACI = os.path.join(os.path.dirname(PROGRAM), "quorvin_imzaci")
 GIZLI_ANAHTAR = os.path.join(os.path.dirname(PROGRAM), "tepsi-anahtar", "gizli.anahtar")
 PROB = os.path.join(os.path.dirname(KOK), "tepsi_okuyucu.py")
-SERVIS_PORTU = 8797  # the service origin the test build is made with
+# The service origin the test build is made with (QUORVIN_TEST_SERVIS_KOKU).
+SERVIS_PORTU = int(os.environ.get("QUORVIN_TEST_SERVIS_PORT", "8797"))
 
 
 def program_kopyala(profil):

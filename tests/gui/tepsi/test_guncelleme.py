@@ -1,5 +1,6 @@
 """A full update in the real program: check, download with progress, signature, replace and
-restart into the new version; and a tampered package refused with the program unchanged."""
+restart into the new version; a tampered package and a replayed older signed one refused with
+the program unchanged."""
 import os
 import signal
 import sys
@@ -16,6 +17,12 @@ from webdriver import Oturum  # noqa: E402
 YENI_SURUM = b"""#!/bin/sh
 [ "$1" = --surum ] && echo 0.2.4 && exit 0
 echo "$$ $*" > "$HOME/yeni-surum-calisti"
+exec sleep 60
+"""
+# An older release, signed with the same key, served again under a newer version number.
+ESKI_SURUM = b"""#!/bin/sh
+[ "$1" = --surum ] && echo 0.2.1 && exit 0
+echo "$$ $*" > "$HOME/eski-surum-calisti"
 exec sleep 60
 """
 
@@ -48,9 +55,9 @@ class Guncelleme(unittest.TestCase):
         for t in reversed(self.temizlik):
             t()
 
-    def baslat(self, imza):
+    def baslat(self, imza, surum="0.2.4"):
         servis = Servis({"ORNEK_GUNCELLEME_PAKETI": self.paket, "ORNEK_GUNCELLEME_IMZASI": imza,
-                         "ORNEK_GUNCELLEME_SURUMU": "0.2.4"})
+                         "ORNEK_GUNCELLEME_SURUMU": surum})
         self.temizlik.append(servis.durdur)
         oturum = Oturum(self.profil, program=self.program)
         self.temizlik.append(lambda: program_bitir(self.program))
@@ -98,6 +105,19 @@ class Guncelleme(unittest.TestCase):
             self.assertEqual(f.read(), self.eski)
         self.assertEqual(sorted(os.listdir(os.path.dirname(self.program))), ["quorvin"])
         # Still running and answering.
+        self.assertEqual(oturum.betik("return 1 + 1"), 2)
+
+    def test_a_replayed_older_signed_package_is_refused_and_the_program_stays(self):
+        with open(self.paket, "wb") as f:
+            f.write(ESKI_SURUM)
+        oturum = self.baslat(imzala(self.paket), surum="0.2.9")
+        sonuc = oturum.async_betik(GUNCELLE)
+        self.assertEqual(sonuc["guncelleme"]["version"], "0.2.9")
+        self.assertIn("imza dogrulanamadi", sonuc.get("hata", ""))
+        with open(self.program, "rb") as f:
+            self.assertEqual(f.read(), self.eski)
+        self.assertEqual(sorted(os.listdir(os.path.dirname(self.program))), ["quorvin"])
+        self.assertFalse(os.path.exists(self.profil.yol("eski-surum-calisti")))
         self.assertEqual(oturum.betik("return 1 + 1"), 2)
 
     def _sahte_imza(self, icerik):

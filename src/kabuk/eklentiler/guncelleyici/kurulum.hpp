@@ -5,6 +5,7 @@
 // that the interface sorts them by their words alone.
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,19 +35,29 @@ IndirilenPaket paketi_indir(const Guncelleme& guncelleme, std::string_view anaht
                             const std::filesystem::path& hedef, const OlayDinleyici& olay = {},
                             const IndirmeAyarlari& ayarlar = {});
 
-// Starts `program` once with SURUM_BAYRAGI; nothing when it exited 0 within `sure`.
+// Starts `program` once with SURUM_BAYRAGI; nothing when it exited 0 within `sure`. What it
+// wrote to its standard output (the first CIKTI_AZAMI_BAYT and a byte more) goes to `cikti`.
 std::optional<std::string> baslatma_dene(const std::filesystem::path& program,
-                                         std::chrono::milliseconds sure = DENEME_SURESI);
+                                         std::chrono::milliseconds sure = DENEME_SURESI, std::string* cikti = nullptr);
+inline constexpr std::size_t CIKTI_AZAMI_BAYT = 256;
 
-// Marks the verified package executable, tries it, and only then renames it over `hedef`.
-// On failure the package is deleted and `hedef` is left as it was.
+// The trial's output against the manifest's version `beklenen` and the running `mevcut`: it
+// must be that version on one line, and that version strictly newer than the running one.
+// The signature covers the file, not the manifest's version, so an older signed package
+// served under a newer number is refused here, as a signature failure.
+std::optional<std::string> surum_denetle(std::string_view cikti, std::string_view beklenen, std::string_view mevcut);
+
+// Marks the verified package executable, tries it, checks the version it prints against
+// `beklenen` and `mevcut`, and only then renames it over `hedef`. On failure the package is
+// deleted and `hedef` is left as it was.
 std::optional<std::string> paketi_yerlestir(const std::filesystem::path& paket, const std::filesystem::path& hedef,
+                                            std::string_view beklenen, std::string_view mevcut,
                                             std::chrono::milliseconds deneme = DENEME_SURESI);
 
-// Both steps in one.
-std::optional<std::string> guncellemeyi_kur(const Guncelleme& guncelleme, std::string_view anahtar_ayari,
-                                            const std::filesystem::path& hedef, const OlayDinleyici& olay = {},
-                                            const IndirmeAyarlari& ayarlar = {},
+// Both steps in one; `mevcut` is the running version.
+std::optional<std::string> guncellemeyi_kur(const Guncelleme& guncelleme, std::string_view mevcut,
+                                            std::string_view anahtar_ayari, const std::filesystem::path& hedef,
+                                            const OlayDinleyici& olay = {}, const IndirmeAyarlari& ayarlar = {},
                                             std::chrono::milliseconds deneme = DENEME_SURESI);
 
 // Marks `yeni` executable and renames it over `hedef`; both must be in one folder.
