@@ -32,8 +32,8 @@ class SahteSoket {
 const son = () => SahteSoket.hepsi[SahteSoket.hepsi.length - 1]!;
 const acik = () => SahteSoket.hepsi.filter((s) => !s.kapali);
 const olay = (f: () => void) => act(() => f());
-const mesaj = (s: string, c: string) =>
-  new MessageEvent("message", { data: JSON.stringify({ data: { s, c, P: "1.5", h: c, l: c, q: "2500000" } }) });
+const mesaj = (s: string, c: string, P = "1.5") =>
+  new MessageEvent("message", { data: JSON.stringify({ data: { s, c, P, h: c, l: c, q: "2500000" } }) });
 
 const movers = { all: [{ ticker: "BTC", price: 100000, change_pct: 1.2 }, { ticker: "ETH", price: 3000, change_pct: -0.5 }] };
 const s = sahteKopru(() => yanit(200, movers));
@@ -116,5 +116,15 @@ describe("crypto screen", () => {
     await waitFor(() => expect(moverIstegi()).toBe(1));
     expect(screen.getByRole("grid", { name: "Kripto pariteleri" }).textContent).toContain("3.000,00");
     expect(screen.queryByText("YEDEK KAYNAK · QUORVIN SUNUCUSU")).toBeNull();
+  });
+
+  it("the rising and falling counts leave out pairs whose price is 0", async () => {
+    ac();
+    olay(() => son().onopen?.(new Event("open")));
+    for (const [s, c, P] of [["BTCUSDT", "101000", "1.5"], ["ETHUSDT", "3000", "-2"], ["SOLUSDT", "0", "4"], ["XRPUSDT", "0", "-3"]])
+      olay(() => son().onmessage?.(mesaj(s, c, P)));
+    await screen.findByRole("grid", { name: "Kripto pariteleri" });
+    const sayi = (etiket: string) => screen.getByText(etiket, { selector: ".istatistik-etiket" }).nextElementSibling!.textContent;
+    await waitFor(() => expect([sayi("Yükselen"), sayi("Düşen")]).toEqual(["1", "1"]));
   });
 });
