@@ -1,17 +1,13 @@
 import type { KeyboardEvent } from "react";
-import { useSembolArama } from "../../ortak/useSembolArama";
+import type { useSembolArama } from "../../ortak/useSembolArama";
 import { enterSecimi, type AramaSonucu } from "./veri";
 
 /**
- * The screen's search box. Enter takes the first result only when the results
- * belong to the text now in the box; otherwise it screens the typed text itself.
+ * The screen's search box over the screen's search state (a quick pick empties it too).
+ * Enter takes the first result only when the results belong to the text now in the box;
+ * otherwise it screens the typed text itself. Taking a symbol empties the box.
  */
-export default function IslamiArama({ onAl }: { onAl: (s: AramaSonucu) => void }) {
-  const a = useSembolArama();
-  const al = (s: AramaSonucu) => {
-    a.temizle();
-    onAl(s);
-  };
+export default function IslamiArama({ a, onAl: al }: { a: ReturnType<typeof useSembolArama>; onAl: (s: AramaSonucu) => void }) {
   const tus = (e: KeyboardEvent<HTMLInputElement>) => {
     if (e.key === "Enter") {
       e.preventDefault();

@@ -22,7 +22,7 @@ function cevap(istek: Istek) {
     const q = u.searchParams.get("q") ?? "";
     return yanit(200, { results: q.toLowerCase() === "thy" ? [{ symbol: "THY", name: "Uçak", exchange: "us" }] : [] });
   }
-  if (u.pathname.startsWith("/api/scores/")) return yanit(200, []);
+  if (u.pathname.startsWith("/api/scores/")) return yanit(200, [{ symbol: "ASELS" }]);
   if (u.pathname.startsWith("/api/islamic-screen/")) return yanit(200, TARAMA);
   return yanit(404, { error: "yok" });
 }
@@ -83,6 +83,18 @@ describe("search box", () => {
     await waitFor(() => expect(taramaYollari()).toEqual(["/api/islamic-screen/us/THY"]));
     expect(screen.getByText("Uçak")).toBeTruthy();
     expect(screen.getByRole("tab", { name: "ABD" }).getAttribute("aria-selected")).toBe("true");
+  });
+
+  it("a quick pick empties the search text; a click on the active tab keeps the symbol", async () => {
+    ac();
+    fireEvent.change(kutu(), { target: { value: "thy" } });
+    fireEvent.click(await screen.findByRole("button", { name: "ASELS" }));
+    await waitFor(() => expect(taramaYollari()).toEqual(["/api/islamic-screen/bist/ASELS"]));
+    expect(kutu().value).toBe("");
+    fireEvent.click(screen.getByRole("tab", { name: "BIST" }));
+    expect(screen.getByText("ASELS", { selector: ".isl-sembol" })).toBeTruthy();
+    fireEvent.click(screen.getByRole("tab", { name: "ABD" }));
+    await screen.findByText("Sembol seçin");
   });
 
   it("focus back within the close delay keeps the list open", async () => {

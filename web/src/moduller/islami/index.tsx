@@ -1,6 +1,7 @@
 import "./index.css";
 import { useReducer, useRef } from "react";
 import { useIslamicScreen, useScoreLeaderboard } from "../../cekirdek/veri/sorgular";
+import { useSembolArama } from "../../ortak/useSembolArama";
 import { BosDurum } from "../../ui/BosDurum";
 import { Istatistik } from "../../ui/Istatistik";
 import { Panel } from "../../ui/Panel";
@@ -22,7 +23,12 @@ export default function IslamiTaramaEkrani() {
   const tarama = useIslamicScreen<unknown>(d.borsa, d.sembol);
   const liste = standartlar(tarama.data);
   const etiket = borsaEtiketi(d.borsa);
-  const al = (e: Omit<Extract<Eylem, { tur: "al" }>, "tur">) => gonder({ tur: "al", ...e });
+  const arama = useSembolArama();
+  // taking a symbol, from the box or a quick pick, empties the search
+  const al = (e: Omit<Extract<Eylem, { tur: "al" }>, "tur">) => {
+    arama.temizle();
+    gonder({ tur: "al", ...e });
+  };
 
   return (
     <div className="isl">
@@ -33,7 +39,7 @@ export default function IslamiTaramaEkrani() {
             <div className="isl-ust-sag">
               {d.sembol && <span className="isl-sembol mono">{d.sembol}</span>}
               {d.sembol && d.ad && <span className="isl-ad" title={d.ad}>{d.ad}</span>}
-              <IslamiArama onAl={(s) => al({ symbol: s.symbol, exchange: s.exchange, name: s.name })} />
+              <IslamiArama a={arama} onAl={(s) => al({ symbol: s.symbol, exchange: s.exchange, name: s.name })} />
             </div>
           </div>
           <div className="isl-govde">

@@ -83,10 +83,10 @@ describe("screen state", () => {
     expect(durumAzalt(d, { tur: "al", symbol: "  " })).toBe(d);
   });
 
-  test("a tab clears the symbol, name and selection", () => {
-    expect(durumAzalt({ borsa: "bist", sembol: "X", ad: "Y", secili: 1 }, { tur: "sekme", borsa: "dfm" })).toEqual({
-      borsa: "dfm", sembol: "", ad: "", secili: null,
-    });
+  test("another tab clears the symbol, name and selection; the active one changes nothing", () => {
+    const d = { borsa: "bist", sembol: "X", ad: "Y", secili: 1 };
+    expect(durumAzalt(d, { tur: "sekme", borsa: "dfm" })).toEqual({ borsa: "dfm", sembol: "", ad: "", secili: null });
+    expect(durumAzalt(d, { tur: "sekme", borsa: "bist" })).toBe(d);
   });
 
   test.each([

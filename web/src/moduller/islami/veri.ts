@@ -203,7 +203,8 @@ export type Eylem =
 export function durumAzalt(d: Durum, e: Eylem): Durum {
   switch (e.tur) {
     case "sekme":
-      return { borsa: e.borsa, sembol: "", ad: "", secili: null };
+      // a click on the tab already active keeps the screened symbol
+      return e.borsa === d.borsa ? d : { borsa: e.borsa, sembol: "", ad: "", secili: null };
     case "al": {
       const sembol = sembolBuyuk(e.symbol);
       if (!sembol) return d;
