@@ -160,7 +160,9 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
       },
       grid: { vertLines: { color: r.line0 }, horzLines: { color: r.line0 } },
       rightPriceScale: { borderColor: r.line1, scaleMargins: { top: 0.08, bottom: 0.26 } },
-      timeScale: { borderColor: r.line1, rightOffset: 2, secondsVisible: false, timeVisible: false },
+      // A resized panel keeps the span of time it showed: no blank left side when it grows, no
+      // bars pushed out when it shrinks.
+      timeScale: { borderColor: r.line1, rightOffset: 2, secondsVisible: false, timeVisible: false, lockVisibleTimeRangeOnResize: true },
       crosshair: {
         mode: CrosshairMode.Normal,
         vertLine: { color: r.accentDim, style: LineStyle.Dotted, labelBackgroundColor: r.bg3 },
