@@ -19,28 +19,22 @@ import urllib.request
 
 KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(KOK, "tests", "gui"))
+sys.path.insert(0, os.path.join(KOK, "bench"))
 
 from Xlib import X, display, protocol  # noqa: E402
 
 from ornek_servis import OrnekServis  # noqa: E402
+from surec_cpu import alt_surecler, cpu  # noqa: E402
 from program import Profil  # noqa: E402
 from webdriver import Oturum  # noqa: E402
 
 SURE = float(os.environ.get("SURE", "60"))
-TIK = os.sysconf("SC_CLK_TCK")
 
-# Counts what the page does: cache writes to localStorage (with their time), price requests
-# answered, nodes added to the table, and the animations running when asked.
+# Counts what the page does: cache writes to localStorage (with their time), nodes added to the
+# table, and the animations running when asked. The bridge object is frozen, so price requests
+# are counted where they are answered: at the sample service.
 SAYAC = """if (!window.__olcu) {
-  var o = window.__olcu = {yazma: 0, yazmaMs: 0, yazmaBayt: 0, dugum: 0, degisim: 0, fiyatIstegi: 0};
-  var q = window.__QUORVIN__, invoke = q.invoke;
-  var sayan = function (komut, a) {
-    if (komut === "http.fetch" && a && String(a.url).indexOf("/api/prices") >= 0) o.fiyatIstegi++;
-    return invoke.apply(q, arguments);
-  };
-  try { q.invoke = sayan; } catch (e) { /* a frozen channel */ }
-  // A frozen channel keeps its own invoke: the requests are not counted (-1).
-  if (q.invoke !== sayan) o.fiyatIstegi = -1;
+  var o = window.__olcu = {yazma: 0, yazmaMs: 0, yazmaBayt: 0, dugum: 0, degisim: 0};
   var asil = Storage.prototype.setItem;
   Storage.prototype.setItem = function (k, v) {
     var t = performance.now();
@@ -69,43 +63,6 @@ c.animasyon = document.getAnimations ? document.getAnimations().length : -1;
 c.flas = document.querySelectorAll('.vt-flas').length;
 c.gorunurluk = document.visibilityState;
 return c;"""
-
-
-def alt_surecler(kok):
-    """Every descendant of `kok` (pid) found in /proc."""
-    ebeveyn = {}
-    for ad in os.listdir("/proc"):
-        if not ad.isdigit():
-            continue
-        try:
-            with open("/proc/%s/stat" % ad) as f:
-                alanlar = f.read().rsplit(")", 1)[1].split()
-            ebeveyn[int(ad)] = int(alanlar[1])
-        except OSError:
-            continue
-    sonuc, bekleyen = [], [kok]
-    while bekleyen:
-        p = bekleyen.pop()
-        for c, e in ebeveyn.items():
-            if e == p:
-                sonuc.append(c)
-                bekleyen.append(c)
-    return sonuc
-
-
-def cpu(pidler):
-    """CPU seconds used so far per process name (utime + stime)."""
-    toplam = {}
-    for p in pidler:
-        try:
-            with open("/proc/%d/stat" % p) as f:
-                metin = f.read()
-        except OSError:
-            continue
-        ad = metin[metin.index("(") + 1:metin.rindex(")")]
-        alanlar = metin.rsplit(")", 1)[1].split()
-        toplam[ad] = toplam.get(ad, 0.0) + (int(alanlar[11]) + int(alanlar[12])) / TIK
-    return toplam
 
 
 def pencere_bul(ekran):
@@ -139,9 +96,15 @@ def bekle(kosul, sure, aciklama):
     raise SystemExit("zaman asimi: " + aciklama)
 
 
-def dakika(oturum, surec_koku, baslik):
+def fiyat_istekleri(servis):
+    with urllib.request.urlopen(servis.adres + "/__test/istekler", timeout=10) as c:
+        return json.loads(c.read()).get("/api/prices", 0)
+
+
+def dakika(oturum, servis, surec_koku, baslik):
     pidler = alt_surecler(surec_koku)
     once_sayac = oturum.betik(SAYAC)
+    once_istek = fiyat_istekleri(servis)
     once = cpu(pidler)
     t0 = time.monotonic()
     saniyelik, onceki = [], sum(once.values())
@@ -153,6 +116,7 @@ def dakika(oturum, surec_koku, baslik):
     sonra = cpu(pidler)
     gecen = time.monotonic() - t0
     sonra_sayac = oturum.betik(SAYAC)
+    istek = fiyat_istekleri(servis) - once_istek
     # Seconds (from the start of the minute) in which the page's DOM changed.
     bas = sonra_sayac["simdi"] - gecen * 1000.0
     saniyeler = sorted({int((a - bas) // 1000) for a in sonra_sayac["anlar"] if a >= bas})
@@ -164,9 +128,8 @@ def dakika(oturum, surec_koku, baslik):
     print("%s: CPU %.2f s over %.0f s (%.1f %% of one core); per second: median %.3f s, busiest three %s; %s"
           % (baslik, toplam, gecen, 100.0 * toplam / gecen, sirali[len(sirali) // 2],
              " ".join("%.2f" % x for x in sirali[-3:][::-1]), ayrinti))
-    d = {k: sonra_sayac[k] - once_sayac[k] for k in ("fiyatIstegi", "yazma", "yazmaBayt", "yazmaMs", "dugum", "degisim")}
-    istek = "%d" % d["fiyatIstegi"] if sonra_sayac["fiyatIstegi"] >= 0 else "uncounted (frozen channel)"
-    print("  page: %s price requests, %d nodes added in %d DOM changes, %d cache writes (%d chars, %.1f ms); "
+    d = {k: sonra_sayac[k] - once_sayac[k] for k in ("yazma", "yazmaBayt", "yazmaMs", "dugum", "degisim")}
+    print("  page: %d price requests answered by the service, %d nodes added in %d DOM changes, %d cache writes (%d chars, %.1f ms); "
           "now %d animations, %d flash markers, document %s"
           % (istek, d["dugum"], d["degisim"], d["yazma"], d["yazmaBayt"], d["yazmaMs"],
              sonra_sayac["animasyon"], sonra_sayac["flas"], sonra_sayac["gorunurluk"]))
@@ -204,10 +167,10 @@ def main():
         if p is None or not gorunur(p):
             raise SystemExit("pencere gorunur degil")
         print("watch list of %d rows, signed in as demo; %s" % (satir, o.betik("return location.hash")))
-        acik = dakika(o, kok, "window shown")
+        acik = dakika(o, servis, kok, "window shown")
         kapat_iste(ekran, p)
         bekle(lambda: not gorunur(p), 10, "pencere gizlenmedi")
-        gizli = dakika(o, kok, "window hidden")
+        gizli = dakika(o, servis, kok, "window hidden")
         print("CPU hidden/shown: %.2f" % (gizli / acik if acik else float("nan")))
     finally:
         ekran.close()

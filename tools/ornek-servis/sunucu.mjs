@@ -61,7 +61,9 @@ export function sunucuKur(baslangicAyarlari = {}) {
   const durum = new Durum();
   const ayarlar = new Ayarlar(durum, baslangicAyarlari);
   const akis = new Akis(ayarlar);
-  const tablo = yollar({ durum, ayarlar, akis });
+  // Requests answered per path (test control paths left out), for the benchmarks.
+  const istekler = new Map();
+  const tablo = yollar({ durum, ayarlar, akis, istekler });
 
   async function isle(req, res) {
     const url = new URL(req.url, "http://localhost");
@@ -78,6 +80,7 @@ export function sunucuKur(baslangicAyarlari = {}) {
 
     const yol = url.pathname;
     const denetim = yol.startsWith("/__test/");
+    if (!denetim) istekler.set(yol, (istekler.get(yol) ?? 0) + 1);
     const aksaklik = denetim ? null : ayarlar.aksaklik(yol, req.method);
     if (aksaklik?.gecikme) await bekle(aksaklik.gecikme);
     if (aksaklik?.hata) return jsonYaz(res, aksaklik.hata, { error: "Servis geçici olarak kullanılamıyor." });

@@ -249,6 +249,18 @@ test("test helpers: redirect to any address and a 1 MiB body", async () => {
   assert.ok(JSON.parse(Buffer.from(govde).toString("utf8")).dolgu);
 });
 
+test("request counts per path: answered requests, not control paths or preflights; a reset clears them", async () => {
+  await sifirla();
+  await istek("/api/prices?symbols=THYAO&exchange=bist");
+  await istek("/api/prices?symbols=GARAN&exchange=bist");
+  await istek("/api/me");
+  await istek("/api/prices", { yontem: "OPTIONS" });
+  await ayar({});
+  assert.deepEqual((await istek("/__test/istekler")).json, { "/api/prices": 2, "/api/me": 1 });
+  await sifirla();
+  assert.deepEqual((await istek("/__test/istekler")).json, {});
+});
+
 /** A temp folder for one test, removed after it. */
 function geciciDizin(t) {
   const dizin = mkdtempSync(path.join(tmpdir(), "ornek-guncelleme-"));

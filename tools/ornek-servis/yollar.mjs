@@ -53,7 +53,7 @@ function sayiParametre(metin, varsayilan) {
   return metin !== null && metin !== "" && Number.isFinite(n) ? n : varsayilan;
 }
 
-export function yollar({ durum, ayarlar, akis }) {
+export function yollar({ durum, ayarlar, akis, istekler = new Map() }) {
   const veri = (b) => durum.veri(b.oturum, b.t);
   return [
     // session
@@ -163,6 +163,7 @@ export function yollar({ durum, ayarlar, akis }) {
       if (b.govde.akis_kapali === true) akis.kes();
       return sonuc;
     }, { acik: true }),
+    r("GET", "/__test/istekler", () => Object.fromEntries(istekler), { acik: true }),
     r("POST", "/__test/akis-kes", () => ({ kesilen: akis.kes() }), { acik: true }),
     r("POST", "/__test/akis-gonder", (b) => {
       const { tur, adet = 1 } = b.govde;
@@ -183,6 +184,7 @@ export function yollar({ durum, ayarlar, akis }) {
       akis.kes();
       if (b.govde.oturumlar === true) durum.oturumlariSil();
       durum.veriyiSifirla();
+      istekler.clear();
       return ayarlar.sifirla();
     }, { acik: true }),
     r("GET", "/__test/yonlendir", (b) => yonlendir(b.sorgu, b.res), { acik: true }),
