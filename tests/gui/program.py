@@ -1,4 +1,5 @@
 """Starts the real program in a private profile and watches its window through X11."""
+import glob
 import json
 import os
 import shutil
@@ -29,8 +30,31 @@ class Profil:
     def yol(self, *parcalar):
         return os.path.join(self.kok, *parcalar)
 
+    def sanitizer_raporu(self):
+        """Sends a sanitizer build's reports (AddressSanitizer's and UBSan's, which it runs as a
+        part) to files of the profile instead of a stderr nobody reads; returns a reader of them."""
+        rapor = self.yol("sanitizer", "rapor")
+        os.makedirs(os.path.dirname(rapor), exist_ok=True)
+        self.ortam["ASAN_OPTIONS"] = "detect_leaks=0:log_path=" + rapor
+        self.ortam["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1:log_path=" + rapor
+
+        def oku():
+            metin = ""
+            for yol in sorted(glob.glob(rapor + "*")):
+                with open(yol, errors="replace") as f:
+                    metin += f.read()
+            return metin
+        return oku
+
     def sil(self):
-        shutil.rmtree(self.kok, ignore_errors=True)
+        """Removes the folders; a web process still ending may write into them (its shader
+        cache) a moment after the first removal, so this repeats until the folder stays gone."""
+        son = time.monotonic() + 5
+        while True:
+            shutil.rmtree(self.kok, ignore_errors=True)
+            time.sleep(0.3)
+            if not os.path.exists(self.kok) or time.monotonic() > son:
+                return
 
 
 class Program:

@@ -1,7 +1,6 @@
 """Sign-in while the service is down, then once it is up. A failed request reaches the page as
 a rejection before the page asks for its body; the test also runs on the sanitizer build,
 where any memory or undefined-behaviour fault of that path ends the program with a report."""
-import glob
 import os
 import socket
 import unittest
@@ -15,22 +14,11 @@ class GirisServissiz(unittest.TestCase):
     def setUp(self):
         self.profil = Profil()
         self.addCleanup(self.profil.sil)
-        # A sanitizer build writes its reports here instead of a stderr nobody reads.
-        self.rapor = self.profil.yol("sanitizer", "rapor")
-        os.makedirs(os.path.dirname(self.rapor))
-        self.profil.ortam["ASAN_OPTIONS"] = "detect_leaks=0:log_path=" + self.rapor
-        self.profil.ortam["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1:log_path=" + self.rapor
+        self.raporlar = self.profil.sanitizer_raporu()
         port = int(os.environ.get("QUORVIN_ORNEK_PORT", "8787"))
         with socket.socket() as s:
             if s.connect_ex(("127.0.0.1", port)) == 0:
                 self.fail("port %d kullanimda; servis kapaliyken giris denenemez" % port)
-
-    def raporlar(self):
-        metin = ""
-        for yol in glob.glob(self.rapor + "*"):
-            with open(yol, errors="replace") as f:
-                metin += f.read()
-        return metin
 
     def test_sign_in_fails_plainly_while_the_service_is_down_and_works_once_it_is_up(self):
         o = Oturum(self.profil)
