@@ -1,6 +1,7 @@
 """The update from the settings screen in the real window: found, downloaded with visible
-progress, verified, installed and restarted into the new version; a tampered package and a new
-executable that cannot start both leave the program as it was, with the error stage on screen."""
+progress, verified, installed and restarted into the new version; a tampered package, a replayed
+older signed one and a new executable that cannot start all leave the program as it was, with
+the error stage on screen."""
 import os
 import signal
 import sys
@@ -20,6 +21,8 @@ YENI_SURUM = (b"#!/bin/sh\n"
               b"echo \"$$ $*\" > \"$HOME/yeni-surum-calisti\"\n"
               b"exec sleep 60\n" + (b"# dolgu\n" * 96 * 1024))
 BASLAMAYAN = b"#!/bin/sh\nexit 3\n"
+# An older release signed with the same key, served again under a newer number.
+ESKI_SURUM = b"#!/bin/sh\n[ \"$1\" = --surum ] && echo 0.2.1 && exit 0\nexec sleep 60\n"
 NOTLAR = "Yenilikler:\n- <b>kalin</b> degil, duz metin"
 
 TIKLA = """
@@ -57,13 +60,13 @@ class AyarlardanGuncelleme(unittest.TestCase):
     def metin_bekle(self, metin, sure=30):
         self.oturum.bekle(lambda_betik(METIN_VAR, metin), sure=sure, aciklama=metin)
 
-    def guncellemeyi_bul(self, icerik, imza=None):
-        """Serves `icerik` as version 0.2.4 (signed, or with the given signature), signs in,
+    def guncellemeyi_bul(self, icerik, imza=None, surum="0.2.4"):
+        """Serves `icerik` as version `surum` (signed, or with the given signature), signs in,
         opens the settings' version tab and checks: the new version is offered."""
         with open(self.paket, "wb") as f:
             f.write(icerik)
         servis = Servis({"ORNEK_GUNCELLEME_PAKETI": self.paket, "ORNEK_GUNCELLEME_IMZASI": imza or imzala(self.paket),
-                         "ORNEK_GUNCELLEME_SURUMU": "0.2.4", "ORNEK_GUNCELLEME_NOTLARI": NOTLAR,
+                         "ORNEK_GUNCELLEME_SURUMU": surum, "ORNEK_GUNCELLEME_NOTLARI": NOTLAR,
                          "ORNEK_PAKET_PARCA_MS": "150"})
         self.temizlik.append(servis.durdur)
         # The interface itself talks to the service on the main port: sign-in, profile.
@@ -78,7 +81,7 @@ class AyarlardanGuncelleme(unittest.TestCase):
                 " return e.textContent === 'Veri & sürüm'; }); if (t) t.click(); return !!t;", sure=20, aciklama="sekme")
         self.metin_bekle("v0.2.3")
         self.tikla("Güncellemeleri kontrol et")
-        self.metin_bekle("Yeni sürüm hazır: 0.2.4")
+        self.metin_bekle("Yeni sürüm hazır: " + surum)
         # The release notes are text, markup included.
         notlar = o.betik("var n = document.querySelector('.ay-notlar');"
                          " return n && {metin: n.textContent, ogeler: n.children.length};")
@@ -133,6 +136,14 @@ class AyarlardanGuncelleme(unittest.TestCase):
             self.assertTrue(self.oturum.betik("var ad = arguments[0]; return Array.from(document.querySelectorAll('button'))"
                                               ".some(function (b) { return b.textContent.trim() === ad; });", ad))
         self.ekran("ayarlar-guncelleme-imza-hatasi.png")
+        self.programi_ve_klasoru_denetle()
+
+    def test_a_replayed_older_signed_package_is_refused_as_unverified(self):
+        self.guncellemeyi_bul(ESKI_SURUM, surum="0.2.9")
+        self.tikla("Şimdi güncelle")
+        self.metin_bekle("Güncelleme paketinin dijital imzası doğrulanamadı. Güvenlik gereği kurulum durduruldu.")
+        self.metin_bekle("Teknik ayrıntı: imza dogrulanamadi: paketin surumu yayinlanan surum degil")
+        self.ekran("ayarlar-guncelleme-eski-paket.png")
         self.programi_ve_klasoru_denetle()
 
     def test_a_new_executable_that_cannot_start_leaves_the_program_up(self):
