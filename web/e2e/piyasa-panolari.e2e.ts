@@ -169,6 +169,10 @@ describe("heat map", () => {
     expect(await sayfa.locator(".hm-sektor").count()).toBe(1);
     expect(await metin(".hm-sektor-ad")).toBe("DİĞER");
     expect(await sayfa.locator(".hm-hucre").count()).toBe(2);
+    // the tile's change text carries its tone, as the side list does
+    expect(await sayfa.locator(".hm-hucre-degisim").evaluateAll((e) => e.map((x) => x.className))).toEqual([
+      "hm-hucre-degisim pos", "hm-hucre-degisim neg",
+    ]);
     expect(await metin(".hm-hukum")).toMatch(/^2 hisseden 1 yükselişte, 1 düşüşte\./);
     expect(await sayfa.locator(".hm-yan-bilgi").innerText()).not.toContain("skor");
     await sayfa.getByRole("tab", { name: "US" }).click();
@@ -231,6 +235,10 @@ describe("indices, currencies and commodities", () => {
     expect(await seviye.textContent()).toBe("SEVİYE▲");
     await g.getByRole("button", { name: "ENDEKS kolonuna göre sırala" }).click();
     expect(await g.locator('[role="columnheader"][aria-sort="descending"]').textContent()).toBe("ENDEKS▼");
+    // after a click on a sort header the arrow keys still move the selection
+    const ilkHucre = (satir: string) => g.locator(`${satir} .vt-hucre`).first().textContent();
+    await sayfa.keyboard.press("ArrowDown");
+    expect(await ilkHucre('.vt-satir[aria-selected="true"]')).toBe(await ilkHucre(".vt-satir:nth-child(2)"));
 
     const k = grid("Altın, döviz ve emtia kotasyonları");
     await k.locator(".vt-satir").first().waitFor();

@@ -45,7 +45,7 @@ function Hucre({ k, referans, secili, onSec }: { k: IsiKaydi; referans: number; 
       onClick={onSec}
     >
       <span className="hm-hucre-sembol">{k.symbol}</span>
-      <span className="hm-hucre-degisim">{degisimMetni(k.change)}</span>
+      <span className={["hm-hucre-degisim", degisimTonu(k.change)].filter(Boolean).join(" ")}>{degisimMetni(k.change)}</span>
     </button>
   );
 }
