@@ -239,10 +239,6 @@ describe("indices, currencies and commodities", () => {
     const ilkHucre = (satir: string) => g.locator(`${satir} .vt-hucre`).first().textContent();
     await sayfa.keyboard.press("ArrowDown");
     expect(await ilkHucre('.vt-satir[aria-selected="true"]')).toBe(await ilkHucre(".vt-satir:nth-child(2)"));
-    // after a click on a sort header the arrow keys still move the selection
-    const ilkHucre = (satir: string) => g.locator(`${satir} .vt-hucre`).first().textContent();
-    await sayfa.keyboard.press("ArrowDown");
-    expect(await ilkHucre('.vt-satir[aria-selected="true"]')).toBe(await ilkHucre(".vt-satir:nth-child(2)"));
 
     const k = grid("Altın, döviz ve emtia kotasyonları");
     await k.locator(".vt-satir").first().waitFor();
