@@ -24,7 +24,7 @@ describe("grupluModuller", () => {
       ["ICERIK", "İçerik", 5],
       ["SISTEM", "Sistem", 1],
     ]);
-    expect(grupluModuller.flatMap((g) => g.moduller)).toEqual(modulTablosu);
+    expect(grupluModuller.flatMap((g) => g.moduller.map((m) => m.yol))).toEqual(modulTablosu.map((m) => m.yol));
   });
 
   test("a group without rows is left out", () => {

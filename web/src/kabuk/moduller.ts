@@ -1,17 +1,8 @@
 import type { ComponentType } from "react";
-import { modulBilgileri, type GrupKodu, type ModulBilgisi } from "../ortak/modulBilgileri";
+import { modulBilgileri, type ModulBilgisi } from "../ortak/modulBilgileri";
 
-export type { GrupKodu };
-
-export const grupSirasi: readonly GrupKodu[] = ["PIYASA", "ANALIZ", "KISISEL", "ICERIK", "SISTEM"];
-
-export const grupEtiketleri: Readonly<Record<GrupKodu, string>> = {
-  PIYASA: "Piyasa",
-  ANALIZ: "Analiz",
-  KISISEL: "Kişisel",
-  ICERIK: "İçerik",
-  SISTEM: "Sistem",
-};
+export type { GrupKodu, ModulGrubu } from "../ortak/modulBilgileri";
+export { grupEtiketleri, gruplaModuller, grupluModuller, grupSirasi } from "../ortak/modulBilgileri";
 
 export type ModulEkrani = ComponentType<Record<string, never>>;
 
@@ -60,17 +51,3 @@ const yolaGore = new Map(modulTablosu.map((m) => [m.yol, m]));
 export function modulBul(yol: string): Modul | undefined {
   return yolaGore.get(yol);
 }
-
-export interface ModulGrubu {
-  grup: GrupKodu;
-  ad: string;
-  moduller: readonly Modul[];
-}
-
-export function gruplaModuller(tablo: readonly Modul[]): ModulGrubu[] {
-  return grupSirasi
-    .map((grup) => ({ grup, ad: grupEtiketleri[grup], moduller: tablo.filter((m) => m.grup === grup) }))
-    .filter((g) => g.moduller.length > 0);
-}
-
-export const grupluModuller: readonly ModulGrubu[] = gruplaModuller(modulTablosu);

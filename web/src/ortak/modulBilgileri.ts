@@ -41,3 +41,29 @@ const yolaGore = new Map(modulBilgileri.map((m) => [m.yol, m]));
 export function modulBilgisi(yol: string): ModulBilgisi | undefined {
   return yolaGore.get(yol);
 }
+
+export const grupSirasi: readonly GrupKodu[] = ["PIYASA", "ANALIZ", "KISISEL", "ICERIK", "SISTEM"];
+
+export const grupEtiketleri: Readonly<Record<GrupKodu, string>> = {
+  PIYASA: "Piyasa",
+  ANALIZ: "Analiz",
+  KISISEL: "Kişisel",
+  ICERIK: "İçerik",
+  SISTEM: "Sistem",
+};
+
+export interface ModulGrubu<T extends ModulBilgisi = ModulBilgisi> {
+  grup: GrupKodu;
+  ad: string;
+  moduller: readonly T[];
+}
+
+/** The groups in rail order with their labels and rows in table order; a group without rows is left out. */
+export function gruplaModuller<T extends ModulBilgisi>(tablo: readonly T[]): ModulGrubu<T>[] {
+  return grupSirasi
+    .map((grup) => ({ grup, ad: grupEtiketleri[grup], moduller: tablo.filter((m) => m.grup === grup) }))
+    .filter((g) => g.moduller.length > 0);
+}
+
+/** The module list as the rail, the palette and the education screen show it. */
+export const grupluModuller: readonly ModulGrubu[] = gruplaModuller(modulBilgileri);

@@ -2,7 +2,7 @@ import "./index.css";
 import { useId, useMemo, useRef, useState } from "react";
 import { useNavigate } from "react-router";
 import { disAdresAc } from "../../ortak/disAdres";
-import { modulBilgileri, type GrupKodu } from "../../ortak/modulBilgileri";
+import { grupluModuller } from "../../ortak/modulBilgileri";
 import { BosDurum } from "../../ui/BosDurum";
 import { Ikon } from "../../ui/Ikon";
 import Panel from "../../ui/Panel";
@@ -23,15 +23,6 @@ import {
 const kilavuzAdresi = `${__SITE_URL__.replace(/\/+$/, "")}/kilavuz`;
 const kilavuzMetni = kilavuzAdresi.replace(/^[a-z][a-z0-9+.-]*:\/\//i, "");
 
-// The rail's groups, in its order.
-const GRUPLAR: readonly { grup: GrupKodu; ad: string }[] = [
-  { grup: "PIYASA", ad: "Piyasa" },
-  { grup: "ANALIZ", ad: "Analiz" },
-  { grup: "KISISEL", ad: "Kişisel" },
-  { grup: "ICERIK", ad: "İçerik" },
-  { grup: "SISTEM", ad: "Sistem" },
-];
-
 /** The external-link mark of the guide button. */
 function DisBaglantiIkonu() {
   return (
@@ -45,23 +36,19 @@ function DisBaglantiIkonu() {
 function ModulListesi({ ac }: { ac: (yol: string) => void }) {
   return (
     <div className="egt-moduller">
-      {GRUPLAR.map((g) => {
-        const moduller = modulBilgileri.filter((m) => m.grup === g.grup);
-        if (moduller.length === 0) return null;
-        return (
-          <div key={g.grup} className="egt-grup">
-            <div className="egt-grup-ad mono">{g.ad.toLocaleUpperCase("tr")}</div>
-            <div className="egt-grup-moduller">
-              {moduller.map((m) => (
-                <button key={m.yol} type="button" className="egt-modul" title={`${m.ad} modülüne git`} onClick={() => ac(m.yol)}>
-                  <Ikon ad={m.ikon} boyut={13} />
-                  {m.ad}
-                </button>
-              ))}
-            </div>
+      {grupluModuller.map((g) => (
+        <div key={g.grup} className="egt-grup">
+          <div className="egt-grup-ad mono">{g.ad.toLocaleUpperCase("tr")}</div>
+          <div className="egt-grup-moduller">
+            {g.moduller.map((m) => (
+              <button key={m.yol} type="button" className="egt-modul" title={`${m.ad} modülüne git`} onClick={() => ac(m.yol)}>
+                <Ikon ad={m.ikon} boyut={13} />
+                {m.ad}
+              </button>
+            ))}
           </div>
-        );
-      })}
+        </div>
+      ))}
     </div>
   );
 }
