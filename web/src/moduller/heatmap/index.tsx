@@ -117,7 +117,7 @@ export default function IsiHaritasiEkrani() {
 
   const aksiyon = (
     <span className="hm-aksiyon">
-      {harita.dataUpdatedAt > 0 && <span className="hm-alim mono">son alım {saatBicimi.format(harita.dataUpdatedAt)}</span>}
+      {harita.dataUpdatedAt > 0 && <span className="hm-alim mono"><span className="hm-alim-on">son alım </span>{saatBicimi.format(harita.dataUpdatedAt)}</span>}
       {borsa === "bist" ? (
         <TazelikRozeti dakika={15} etiket="BIST" />
       ) : (
