@@ -38,6 +38,8 @@ export function GezinmeRayi({ aktifYol, dar, onDaralt }: GezinmeRayiOzellikleri)
                 className={aktif ? "k-nav k-nav-aktif" : "k-nav"}
                 aria-current={aktif ? "page" : undefined}
                 title={dar ? m.ad : undefined}
+                // A click does not take focus, so later keys cannot light the clicked item up; Tab still reaches it.
+                onMouseDown={(e) => e.preventDefault()}
                 onClick={() => ac(m.yol)}
               >
                 <Ikon ad={m.ikon} boyut={16} className="k-nav-ikon" />
