@@ -419,7 +419,8 @@ test("demo data agrees with itself: headline prices, yearly rates, words instead
   for (const s of Object.values(scenarios).filter((x) => typeof x === "object")) {
     const yil = s.n_quarters / 4;
     for (const [toplam, cagr] of [[s.total_return, s.cagr], [s.total_return_try, s.cagr_try]]) {
-      if (toplam === undefined || cagr === undefined) continue;
+      assert.equal(toplam === undefined, cagr === undefined, s.short_name);
+      if (toplam === undefined) continue;
       assert.ok(Math.abs((Math.pow(1 + toplam / 100, 1 / yil) - 1) * 100 - cagr) < 0.1, `${s.short_name}: ${cagr} / ${toplam}`);
     }
   }

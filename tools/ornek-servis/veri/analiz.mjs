@@ -302,7 +302,7 @@ export function simulasyon(t) {
     scenarios[`s${i}`] = {
       name, short_name, n_stocks, allocation, description: `${name} kurgusunun çeyreklik yeniden dengelenen geçmiş simülasyonu.`,
       total_return: toplamAltin, cagr: yillik(toplamAltin, 28),
-      total_return_try: tlVar ? toplamTl : undefined, cagr_try: tlVar && i !== 5 ? yillik(toplamTl, 28) : undefined,
+      total_return_try: tlVar ? toplamTl : undefined, cagr_try: tlVar ? yillik(toplamTl, 28) : undefined,
       max_drawdown: -dd, sharpe_like: yuvarla(0.3 + i * 0.21, 2), win_rate: yuvarla(52 + i * 2.7, 1),
       n_quarters: 28, total_trades: n_stocks * 28 + i * 3,
     };
