@@ -155,6 +155,9 @@ describe("newsletters", () => {
     const okuyucu = sayfa.getByRole("article", { name: "Bülten metni" });
     await okuyucu.locator(".bt-b-baslik").first().waitFor();
     expect(await okuyucu.locator(".bt-b-baslik").first().textContent()).toBe("Genel görünüm");
+    // the body's first heading keeps its space above, like every heading
+    expect(await okuyucu.locator(".bt-bloklar > .bt-b-baslik:first-child").evaluate((e) => getComputedStyle(e).marginTop)).toBe("18px");
+    expect(await okuyucu.locator(".bt-kapanis").count()).toBe(1);
     expect(await okuyucu.locator(".bt-kalin").first().textContent()).toBe("bankacılık");
     expect(await okuyucu.locator(".bt-b-madde").count()).toBe(3);
     expect(await okuyucu.textContent()).not.toContain("div içinde");
@@ -231,7 +234,16 @@ describe("newsletters", () => {
     sayfa = await ac("#/bultenler");
     await sayfa.getByText("Bülten içeriği alınamadı").waitFor({ timeout: 30_000 });
     expect(await sayfa.getByRole("listbox", { name: "Bülten arşivi" }).getByRole("option").count()).toBe(9);
+    // the closing line belongs to a body that came: not under the error, not while loading
+    expect(await sayfa.locator(".bt-kapanis").count()).toBe(0);
     await goruntu("bultenler-icerik-hata");
+    await sayfa.context().close();
+    await servisAyarla({ hata5xx: false });
+
+    // an issue whose content never answers stays loading
+    sayfa = await ac("#/bultenler", [], (p) => void p.route(/\/api\/bulletins\/[^/?]+$/, () => {}));
+    await sayfa.locator(".bt-metin-iskelet").waitFor({ timeout: 30_000 });
+    expect(await sayfa.locator(".bt-kapanis").count()).toBe(0);
     await sayfa.context().close();
 
     await servisAyarla({ hata5xx: true, yol_filtresi: "/api/bulletins" });

@@ -259,6 +259,7 @@ function Okuyucu({ bulten }: { bulten: Bulten | null }) {
             Web sürümünü aç
           </button>
         )}
+        <div className="bt-kapanis">Bültenlerdeki değerlendirmeler genel bilgilendirme amaçlıdır; yatırım tavsiyesi değildir.</div>
       </>
     );
   }
@@ -280,7 +281,6 @@ function Okuyucu({ bulten }: { bulten: Bulten | null }) {
         </div>
       )}
       <div className="bt-metin">{govde}</div>
-      <div className="bt-kapanis">Bültenlerdeki değerlendirmeler genel bilgilendirme amaçlıdır; yatırım tavsiyesi değildir.</div>
     </article>
   );
 }
