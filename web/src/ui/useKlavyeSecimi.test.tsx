@@ -116,6 +116,7 @@ describe("useKlavyeSecimi", () => {
 });
 
 describe("useSeciliGorunur", () => {
+  afterEach(() => vi.restoreAllMocks());
   // A box 200 px high over rows of 20 px; the layout jsdom lacks is read from each row's offset.
   function Liste({ satirlar, secili }: { satirlar: readonly string[]; secili: number }) {
     const kutu = useRef<HTMLDivElement>(null);
@@ -143,6 +144,5 @@ describe("useSeciliGorunur", () => {
     kutu.scrollTop = 1500;
     rerender(<Liste satirlar={satirlar("b")} secili={3} />);
     expect(kutu.scrollTop).toBe(60);
-    vi.restoreAllMocks();
   });
 });
