@@ -135,53 +135,55 @@ export default function VeriTablo<T>({
         tabIndex={odaklanabilir ? 0 : undefined}
         onKeyDown={odaklanabilir ? tus : undefined}
       >
-        {tablo.getHeaderGroups().map((grup) => (
-          <div className="vt-bas" role="row" key={grup.id} style={izgaraStili} ref={bas}>
-            {grup.headers.map((h) => {
-              const ek = basOzellikleri?.(h.column.id) ?? {};
-              const taban = h.column.columnDef.meta?.sag ? "vt-hucre vt-sag" : "vt-hucre";
+        <div className="vt-ic">
+          {tablo.getHeaderGroups().map((grup) => (
+            <div className="vt-bas" role="row" key={grup.id} style={izgaraStili} ref={bas}>
+              {grup.headers.map((h) => {
+                const ek = basOzellikleri?.(h.column.id) ?? {};
+                const taban = h.column.columnDef.meta?.sag ? "vt-hucre vt-sag" : "vt-hucre";
+                return (
+                  <div key={h.id} role="columnheader" {...ek} className={ek.className ? `${taban} ${ek.className}` : taban}>
+                    {h.isPlaceholder ? null : flexRender(h.column.columnDef.header, h.getContext())}
+                  </div>
+                );
+              })}
+            </div>
+          ))}
+          <div className="vt-govde" style={{ height: `${sanal.getTotalSize()}px` }}>
+            {sanal.getVirtualItems().map((sv) => {
+              const satir = satirlar[sv.index];
+              if (!satir) return null;
+              const secili = seciliIndex === sv.index;
               return (
-                <div key={h.id} role="columnheader" {...ek} className={ek.className ? `${taban} ${ek.className}` : taban}>
-                  {h.isPlaceholder ? null : flexRender(h.column.columnDef.header, h.getContext())}
+                <div
+                  key={satirAnahtar ? satirAnahtar(satir.original, sv.index) : sv.index}
+                  role="row"
+                  aria-selected={secili}
+                  aria-rowindex={sv.index + 1}
+                  className={secili ? `${satirTaban} vt-satir-sec` : satirTaban}
+                  style={{ ...izgaraStili, height: `${sv.size}px`, transform: `translateY(${sv.start}px)` }}
+                  onClick={onSatirSec || onTikla ? () => {
+                    onSatirSec?.(sv.index);
+                    onTikla?.(sv.index);
+                  } : undefined}
+                  onDoubleClick={onCiftTik ? () => onCiftTik(sv.index) : undefined}
+                >
+                  {satir.getVisibleCells().map((hucre) => {
+                    const meta = hucre.column.columnDef.meta;
+                    const d = meta?.flas && flasYon ? flasYon(satir.original, hucre.column.id) : 0;
+                    const ton = meta?.hucreSinifi?.(satir.original);
+                    const taban = meta?.sag ? "vt-hucre vt-sag" : "vt-hucre";
+                    return (
+                      <div key={hucre.id} role="gridcell" className={ton ? `${taban} ${ton}` : taban}>
+                        {flexRender(hucre.column.columnDef.cell, hucre.getContext())}
+                        <FlasIsareti yon={d} anahtar={flasAnahtar ? flasAnahtar(satir.original) : 0} />
+                      </div>
+                    );
+                  })}
                 </div>
               );
             })}
           </div>
-        ))}
-        <div className="vt-govde" style={{ height: `${sanal.getTotalSize()}px` }}>
-          {sanal.getVirtualItems().map((sv) => {
-            const satir = satirlar[sv.index];
-            if (!satir) return null;
-            const secili = seciliIndex === sv.index;
-            return (
-              <div
-                key={satirAnahtar ? satirAnahtar(satir.original, sv.index) : sv.index}
-                role="row"
-                aria-selected={secili}
-                aria-rowindex={sv.index + 1}
-                className={secili ? `${satirTaban} vt-satir-sec` : satirTaban}
-                style={{ ...izgaraStili, height: `${sv.size}px`, transform: `translateY(${sv.start}px)` }}
-                onClick={onSatirSec || onTikla ? () => {
-                  onSatirSec?.(sv.index);
-                  onTikla?.(sv.index);
-                } : undefined}
-                onDoubleClick={onCiftTik ? () => onCiftTik(sv.index) : undefined}
-              >
-                {satir.getVisibleCells().map((hucre) => {
-                  const meta = hucre.column.columnDef.meta;
-                  const d = meta?.flas && flasYon ? flasYon(satir.original, hucre.column.id) : 0;
-                  const ton = meta?.hucreSinifi?.(satir.original);
-                  const taban = meta?.sag ? "vt-hucre vt-sag" : "vt-hucre";
-                  return (
-                    <div key={hucre.id} role="gridcell" className={ton ? `${taban} ${ton}` : taban}>
-                      {flexRender(hucre.column.columnDef.cell, hucre.getContext())}
-                      <FlasIsareti yon={d} anahtar={flasAnahtar ? flasAnahtar(satir.original) : 0} />
-                    </div>
-                  );
-                })}
-              </div>
-            );
-          })}
         </div>
       </div>
     </div>
