@@ -1,0 +1,192 @@
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { ARAYUZ_URL, girisYap, goruntuYolu, tarayiciAc } from "./ortam";
+import { modulBilgileri } from "../src/ortak/modulBilgileri";
+
+// Every grid of every module, in the smallest window and in a half panel: a column that does not
+// fit must be reachable by a scroller (header and body together), never simply clipped.
+
+
+/** Tabs whose grids differ from the module's first view, opened one after another. */
+const SEKMELER: Record<string, string[]> = {
+  piyasalar: ["Global Endeks"],
+  hisse: ["Finansallar"],
+  simulasyon: ["Stratejiler", "Faktör İsabeti"],
+  radar: ["Kağıt Takip"],
+  "halka-arzlar": ["GEÇMİŞ"],
+  ayarlar: ["Cihazlar"],
+};
+
+const YOLLAR = modulBilgileri.map((m) => ({ yol: m.yol, ad: m.ad, tam: m.yol === "hisse" ? "/hisse/bist/THYAO" : `/${m.yol}` }));
+
+/** Elements (by default header cells) cut off with no way to reach them, and texts cut within their box. */
+function kesikler(p: Page, panel: string, secici = '[role="columnheader"]'): Promise<string[]> {
+  return p.evaluate(({ panel, secici }) => {
+    const hatalar: string[] = [];
+    const kok = document.querySelector(panel);
+    if (!kok) return [`${panel} yok`];
+    kok.querySelectorAll(secici).forEach((el) => {
+      const ad = `"${(el.textContent ?? "").trim()}"`;
+      const h = el.getBoundingClientRect();
+      if (h.width === 0 || h.height === 0) return;
+      // The part that must be shown: first the cell, then each scroller that holds it.
+      let hedef = h;
+      for (let a = el.parentElement; a && a !== kok.parentElement; a = a.parentElement) {
+        const tasma = getComputedStyle(a).overflowX;
+        if (tasma === "visible") continue;
+        const r = a.getBoundingClientRect();
+        const sol = hedef.left - r.left - a.clientLeft + a.scrollLeft;
+        // the panel's body scrolls the screen up and down; a screen that scrolls sideways as a whole counts as cut
+        if ((tasma === "auto" || tasma === "scroll") && !a.classList.contains("ca-govde")) {
+          if (sol < -0.5 || sol + hedef.width > a.scrollWidth + 0.5) {
+            hatalar.push(`${ad} kaydırılarak da görülemiyor`);
+            return;
+          }
+          hedef = r;
+        } else if (hedef.left < r.left - 0.5 || hedef.right > r.right + 0.5) {
+          hatalar.push(`${ad} kırpılıyor (${Math.round(hedef.left)}..${Math.round(hedef.right)} / ${Math.round(r.left)}..${Math.round(r.right)})`);
+          return;
+        }
+      }
+      // nor out of the panel, or of the window when the panel itself is pushed wider than its share
+      const k = kok.getBoundingClientRect();
+      if (hedef.left < Math.max(k.left, 0) - 0.5 || hedef.right > Math.min(k.right, innerWidth) + 0.5) {
+        hatalar.push(`${ad} panelin dışına taşıyor`);
+        return;
+      }
+      const aralik = document.createRange();
+      aralik.selectNodeContents(el);
+      const ic = aralik.getBoundingClientRect();
+      if (ic.width > 0 && (ic.left < h.left - 0.5 || ic.right > h.right + 0.5)) hatalar.push(`${ad} kutusuna sığmıyor`);
+    });
+    return hatalar;
+  }, { panel, secici });
+}
+
+/** Waits until the panel's placeholders are gone (or a while has passed) and the layout settles. */
+async function yerlesti(p: Page, panel: string) {
+  const son = Date.now() + 8_000;
+  while (Date.now() < son && (await p.locator(`${panel} .iskelet`).count()) > 0) await p.waitForTimeout(100);
+  await p.waitForTimeout(250);
+}
+
+const DUZENLER = [
+  { ad: "1024 x 640", w: 1024, h: 640, bol: false },
+  { ad: "half of 1440 x 900", w: 1440, h: 900, bol: true },
+  { ad: "half of 1024 x 640", w: 1024, h: 640, bol: true },
+];
+
+let tarayici: Browser;
+beforeAll(async () => { tarayici = await tarayiciAc(); });
+afterAll(async () => { await tarayici?.close(); });
+
+/** A signed-in page at `w` x `h`; with `bol` the workspace is split and modules open on the right. */
+async function ac(w: number, h: number, bol: boolean): Promise<Page> {
+  const baglam = await tarayici.newContext({ viewport: { width: w, height: h }, locale: "tr-TR", timezoneId: "Europe/Istanbul" });
+  const sayfa = await baglam.newPage();
+  await sayfa.goto(`${ARAYUZ_URL}#/piyasalar`);
+  await girisYap(sayfa);
+  if (bol) {
+    await sayfa.keyboard.press("Control+Backslash");
+    await sayfa.locator(".ca-bolunmus").waitFor();
+    // the address follows the focused right panel before the first module is opened there
+    await sayfa.waitForFunction(() => location.hash !== "#/piyasalar");
+  }
+  return sayfa;
+}
+
+const git = (sayfa: Page, yol: string) => sayfa.evaluate((y) => { location.hash = `#${y}`; }, yol);
+const panelSecici = (bol: boolean, ad: string) => `[aria-label="${bol ? "Sağ" : "Sol"} panel — ${ad}"]`;
+
+describe.each(DUZENLER)("grids at $ad", ({ w, h, bol }) => {
+  let sayfa: Page;
+  beforeAll(async () => { sayfa = await ac(w, h, bol); });
+  afterAll(async () => { await sayfa?.context().close(); });
+
+  test.each(YOLLAR)("$yol: every column is shown or reachable by scrolling", async ({ yol, ad, tam }) => {
+    const panel = panelSecici(bol, ad);
+    await git(sayfa, tam);
+    await sayfa.locator(panel).waitFor();
+    const hatalar: string[] = [];
+    const bak = async (adim: string) => {
+      await yerlesti(sayfa, panel);
+      await sayfa.screenshot({ path: goruntuYolu(`izgara-${yol}${adim ? `-${adim}` : ""}-${w}x${h}${bol ? "-yarim" : ""}.png`) });
+      for (const s of await kesikler(sayfa, panel)) hatalar.push(adim ? `${adim}: ${s}` : s);
+    };
+    await bak("");
+    for (const sekme of SEKMELER[yol] ?? []) {
+      await sayfa.locator(panel).getByRole("tab", { name: sekme }).first().click();
+      await bak(sekme);
+    }
+    expect(hatalar).toEqual([]);
+  });
+});
+
+describe("heat map", () => {
+  test.each([
+    { ad: "half of 1440 x 900", w: 1440, h: 900, bol: true, yan: 220 },
+    { ad: "half of 1024 x 640", w: 1024, h: 640, bol: true, yan: 220 },
+    { ad: "1024 x 640", w: 1024, h: 640, bol: false, yan: 288 },
+  ])("at $ad the refresh button and the sector averages stay in view", async ({ w, h, bol, yan }) => {
+    const sayfa = await ac(w, h, bol);
+    await git(sayfa, "/heatmap");
+    const panel = panelSecici(bol, "Isı Haritası");
+    await sayfa.locator(`${panel} .hm-sektor-ort`).first().waitFor();
+    await sayfa.locator(`${panel} .hm-alim`).waitFor();
+    await sayfa.screenshot({ path: goruntuYolu(`heatmap-${w}x${h}${bol ? "-yarim" : ""}.png`) });
+    expect(await kesikler(sayfa, panel, ".hm-yenile, .hm-alim, .panel-bas .rozet, .panel-bas .tazelik, .hm-sektor-ort, .hm-yan-degisim")).toEqual([]);
+    expect(await sayfa.locator(`${panel} .hm-yan`).evaluate((el) => el.getBoundingClientRect().width)).toBe(yan);
+    await sayfa.context().close();
+  });
+});
+
+describe("navigation rail", () => {
+  test("a mouse click leaves no focus ring on the rail, the keyboard still shows one", async () => {
+    const sayfa = await ac(1024, 640, false);
+    const halkali = () => sayfa.evaluate(() => [...document.querySelectorAll(".k-nav:focus-visible")].map((e) => e.textContent));
+    await sayfa.locator(".k-nav", { hasText: "Ajanda" }).click();
+    await sayfa.locator('[aria-label="Sol panel — Ajanda"] .aj-liste').waitFor();
+    // keys pressed after the click (the agenda's list keys, a shortcut) do not light the clicked item up
+    for (const tus of ["ArrowDown", "Shift"]) await sayfa.keyboard.press(tus);
+    await sayfa.screenshot({ path: goruntuYolu("ray-tiklama-1024x640.png") });
+    expect(await halkali()).toEqual([]);
+    await sayfa.locator(".k-nav", { hasText: "Alarmlar" }).focus();
+    await sayfa.keyboard.press("Shift+Tab");
+    expect(await halkali()).toEqual(["Portföy"]);
+    await sayfa.context().close();
+  });
+});
+
+describe("research bench", () => {
+  test.each([
+    { ad: "1440 x 900", w: 1440, h: 900, bol: false },
+    { ad: "1024 x 640", w: 1024, h: 640, bol: false },
+    { ad: "half of 1024 x 640", w: 1024, h: 640, bol: true },
+  ])("at $ad the side tabs scroll their own list, and the window dates stay whole", async ({ w, h, bol }) => {
+    const sayfa = await ac(w, h, bol);
+    await git(sayfa, "/arastirma");
+    const ar = sayfa.locator(`${panelSecici(bol, "Araştırma")} .ar`);
+    await ar.locator(".vt-satir").first().waitFor();
+    const ekran = () => ar.locator(".panel-govde").evaluate((el) => el.scrollHeight);
+    const once = await ekran();
+    for (const [sekme, icerik] of [["İzleme", ".ar-kart"], ["Sinyal", ".ar-sinyal"]]) {
+      await ar.locator(".ar-ray").getByRole("tab", { name: sekme }).click();
+      await ar.locator(`.ar-ray ${icerik}`).first().waitFor();
+      await sayfa.screenshot({ path: goruntuYolu(`arastirma-${sekme}-${w}x${h}${bol ? "-yarim" : ""}.png`) });
+      // the screen keeps its height; a longer tab scrolls inside the rail
+      expect(await ekran(), sekme).toBe(once);
+    }
+    // each date of the window keeps to one line
+    const kirik = await ar.locator(".ar-serit .istatistik-deger").first().evaluate((el) => {
+      const metin = el.firstChild as Text;
+      return [...(metin.data.matchAll(/\d{4}-\d{2}-\d{2}/g))].filter((m) => {
+        const a = document.createRange();
+        a.setStart(metin, m.index);
+        a.setEnd(metin, m.index + m[0].length);
+        return new Set([...a.getClientRects()].map((r) => Math.round(r.top))).size > 1;
+      }).map((m) => m[0]);
+    });
+    expect(kirik).toEqual([]);
+    await sayfa.context().close();
+  });
+});
