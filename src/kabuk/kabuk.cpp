@@ -100,9 +100,9 @@ class Kabuk::PencereBaglantisi final : public PencereDinleyici {
     if (p && kabuk_.p_.sayfa_yuklendi) kabuk_.p_.sayfa_yuklendi(kabuk_, *p, SayfaYukleme{tur, url});
   }
 
-  void ipc(const std::string& kaynak, const std::string& govde, std::function<void(std::string)> yanit) override {
+  void ipc(const std::string& kaynak, const std::string& govde, IpcYaniti yanit) override {
     Pencere* p = pencere();
-    if (!p) return yanit(Json{{"ok", false}, {"hata", "pencere yok"}}.dump());
+    if (!p) return yanit(Json{{"ok", false}, {"hata", "pencere yok"}}.dump(), std::nullopt);
     kabuk_.ipc_isle(*p, kaynak, govde, std::move(yanit));
   }
 
@@ -111,7 +111,7 @@ class Kabuk::PencereBaglantisi final : public PencereDinleyici {
   Sonuc<VarlikYaniti> sema_istegi(const std::string& yol) override {
     // A service answer the HTTP plug-in holds for the page: bytes as they came, once.
     if (yol.starts_with(kGovdeOneki)) {
-      auto govde = govde_al(yol);
+      auto govde = kabuk_.govdeler_->al(yol);
       if (!govde) return Sonuc<VarlikYaniti>::hata("yanit govdesi bulunamadi");
       return VarlikYaniti{yol, "application/octet-stream", std::vector<std::uint8_t>(govde->begin(), govde->end()),
                           false};
@@ -162,6 +162,7 @@ Sonuc<std::unique_ptr<Kabuk>> KabukKurucu::kur(Baglam baglam, Platform& platform
   if (!baglam.varliklar.bul("/index.html")) return R::hata("gomulu varliklarda /index.html yok");
 
   std::unique_ptr<Kabuk> k(new Kabuk(std::move(baglam), platform));
+  k->govdeler_ = std::make_unique<GovdeDeposu>(*k->calisma_, p_.ayar.govde_omru, p_.ayar.govde_siniri);
   p_.eklentiler.push_back(eklentiler::uygulama_bilgisi());
   p_.eklentiler.push_back(eklentiler::olaylar());
   KurulumDurumu durum{platform, k->baglam_};
@@ -264,9 +265,8 @@ Sonuc<std::string> Kabuk::uygulama_dizini(DizinTuru tur) {
 Sonuc<std::string> Kabuk::yerel_veri_dizini() { return uygulama_dizini(DizinTuru::YerelVeri); }
 Sonuc<std::string> Kabuk::yapilandirma_dizini() { return uygulama_dizini(DizinTuru::Yapilandirma); }
 
-void Kabuk::ipc_isle(Pencere& p, const std::string& kaynak, const std::string& govde,
-                     std::function<void(std::string)> yanit) {
-  auto reddet = [&](std::string metin) { yanit(Json{{"ok", false}, {"hata", std::move(metin)}}.dump()); };
+void Kabuk::ipc_isle(Pencere& p, const std::string& kaynak, const std::string& govde, IpcYaniti yanit) {
+  auto reddet = [&](std::string metin) { yanit(Json{{"ok", false}, {"hata", std::move(metin)}}.dump(), std::nullopt); };
   // Only a view that shows the application's own pages reaches the native side. The view
   // never leaves its origin and its policy forbids frames; the web view does not say which
   // frame sent a message, so the boundary is the origin (see docs/ipc.md).
@@ -284,13 +284,28 @@ void Kabuk::ipc_isle(Pencere& p, const std::string& kaynak, const std::string& g
   Json argumanlar = mesaj.contains("argumanlar") ? mesaj["argumanlar"] : Json::object();
 
   Platform* platform = &platform_;
-  auto yanit_paylasimli = std::make_shared<std::function<void(std::string)>>(std::move(yanit));
+  auto yanit_paylasimli = std::make_shared<IpcYaniti>(std::move(yanit));
   auto cagri = std::make_shared<
       Cagri>(komut, std::move(argumanlar), p.etiket(), [platform, yanit_paylasimli](bool ok, Json deger) {
+    // A long text of the result (UTF-8 held as a JSON binary) travels beside the envelope, not
+    // escaped inside it; the envelope names its key.
+    std::optional<std::string> yanindaki;
+    std::string anahtar;
+    if (ok && deger.is_object()) {
+      for (auto it = deger.begin(); it != deger.end(); ++it) {
+        if (!it->is_binary()) continue;
+        const auto& b = it->get_binary();
+        yanindaki.emplace(b.begin(), b.end());
+        anahtar = it.key();
+        deger.erase(it);
+        break;
+      }
+    }
     Json zarf = ok ? Json{{"ok", true}, {"deger", std::move(deger)}} : Json{{"ok", false}, {"hata", std::move(deger)}};
-    platform->ana_isle([yanit_paylasimli, metin = zarf.dump(-1, ' ', false, Json::error_handler_t::replace)] {
-      (*yanit_paylasimli)(metin);
-    });
+    if (yanindaki) zarf["yaninda"] = anahtar;
+    platform->ana_isle(
+        [yanit_paylasimli, metin = zarf.dump(-1, ' ', false, Json::error_handler_t::replace),
+         yanindaki = std::move(yanindaki)]() mutable { (*yanit_paylasimli)(std::move(metin), std::move(yanindaki)); });
   });
 
   auto nokta = komut.find('.');
@@ -348,9 +363,16 @@ std::string kopru_betigi() {
       return Promise.reject(String((e && e.message) || e));
     }
     return h.postMessage(mesaj).then(function (yanit) {
+      // A long text comes beside the envelope: [envelope, text].
+      var yanindaki = null;
+      if (typeof yanit !== "string") {
+        yanindaki = yanit[1];
+        yanit = yanit[0];
+      }
       var y = JSON.parse(yanit);
-      if (y.ok) return y.deger;
-      throw y.hata;
+      if (!y.ok) throw y.hata;
+      if (y.yaninda) y.deger[y.yaninda] = yanindaki;
+      return y.deger;
     });
   }
   function geriCagirim(fn, kalici) {

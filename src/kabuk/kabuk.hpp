@@ -11,6 +11,7 @@
 
 #include "kabuk/baglam.hpp"
 #include "kabuk/calisma.hpp"
+#include "kabuk/govde_deposu.hpp"
 #include "kabuk/platform.hpp"
 #include "kabuk/tepsi.hpp"
 #include "kabuk/tipler.hpp"
@@ -102,6 +103,8 @@ class Uygulama {
   // Ends the event loop with the code.
   virtual void cik(int kod) = 0;
   virtual Calisma& calisma() = 0;
+  // Answers held for the page to read once over the own scheme.
+  virtual GovdeDeposu& govdeler() = 0;
   // Sends an event to every listener of every window's page.
   virtual void olay_yay(const std::string& ad, const Json& yuk) = 0;
   // The application's per-user folders (base folder + identifier).
@@ -151,6 +154,9 @@ using KomutIsleyici = std::function<bool(Uygulama&, const std::string& ad, const
 
 struct KabukAyari {
   bool otomasyon = false;  // accept WebDriver automation
+  // How long an unread answer body is held, and how much of them at once.
+  std::chrono::milliseconds govde_omru = kGovdeOmru;
+  std::size_t govde_siniri = kGovdeToplamSiniri;
 };
 
 // What the builder collects and the shell then owns.
@@ -193,6 +199,7 @@ class Kabuk final : public Uygulama {
   std::vector<Pencere*> pencereler() override;
   void cik(int kod) override;
   Calisma& calisma() override { return *calisma_; }
+  GovdeDeposu& govdeler() override { return *govdeler_; }
   void olay_yay(const std::string& ad, const Json& yuk) override;
   Sonuc<std::string> yerel_veri_dizini() override;
   Sonuc<std::string> yapilandirma_dizini() override;
@@ -205,8 +212,7 @@ class Kabuk final : public Uygulama {
   static constexpr std::size_t kMesajDerinlikSiniri = 64;
 
   // The script-to-native router, public for the tests of its rules.
-  void ipc_isle(Pencere& p, const std::string& kaynak, const std::string& govde,
-                std::function<void(std::string)> yanit);
+  void ipc_isle(Pencere& p, const std::string& kaynak, const std::string& govde, IpcYaniti yanit);
   // Registers a page listener of an event (the events plug-in).
   std::uint64_t dinleyici_ekle(const std::string& pencere, const std::string& olay, std::uint64_t geri_cagirim);
   void dinleyici_sil(std::uint64_t kimlik);
@@ -221,6 +227,7 @@ class Kabuk final : public Uygulama {
   Baglam baglam_;
   Platform& platform_;
   std::unique_ptr<Calisma> calisma_;
+  std::unique_ptr<GovdeDeposu> govdeler_;  // after the runtime whose timer it uses, before the plug-ins
   std::unique_ptr<TepsiKaydi> tepsiler_;
   KabukParcalari p_;
   WebAyari web_;

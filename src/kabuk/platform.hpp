@@ -2,7 +2,9 @@
 // What a desktop backend provides to the shell. The program's own code touches it only at
 // start, where lib::run hands the backend to the shell and sets the application id.
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,10 @@ class PlatformPencere {
   virtual void betik_calistir(const std::string& betik, std::function<void(Hata)> bitti) = 0;
 };
 
+// The reply to one script message: the JSON envelope {"ok":bool,"deger"|"hata":...} and, when
+// the envelope names a key in "yaninda", a long UTF-8 text the page puts at `deger[yaninda]`.
+using IpcYaniti = std::function<void(std::string zarf, std::optional<std::string> yanindaki)>;
+
 // What a backend window reports to the shell; every call arrives on the main thread.
 class PencereDinleyici {
  public:
@@ -56,8 +62,8 @@ class PencereDinleyici {
   virtual void pencere_olayi(PencereOlayTuru tur) = 0;
   virtual void sayfa_yuklemesi(YuklemeTuru tur, const std::string& url) = 0;
   // One script-to-native message from the page the view shows at `kaynak`; `yanit` takes the
-  // JSON reply {"ok":bool,"deger"|"hata":...} and must be called on the main thread, once.
-  virtual void ipc(const std::string& kaynak, const std::string& govde, std::function<void(std::string)> yanit) = 0;
+  // reply and must be called on the main thread, once.
+  virtual void ipc(const std::string& kaynak, const std::string& govde, IpcYaniti yanit) = 0;
   // Whether the main frame may navigate to `url`.
   virtual bool gezinme_izni(const std::string& url) = 0;
   // A request of the application's own scheme.

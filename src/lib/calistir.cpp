@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
@@ -110,7 +111,11 @@ int run(kabuk::Platform& platform, const CalistirmaAyari& ayar) {
       .pencere_olayi(pencere_olayi)
       .sayfa_yuklendi(sayfa_yuklendi)
       .komut_isleyici(komut_isleyici);
-  kurucu.ayar({ayar.otomasyon});
+  kabuk::KabukAyari kabuk_ayari{ayar.otomasyon};
+  // Benchmarks shorten how long unread answer bodies wait; the program keeps the default.
+  if (const char* sn = std::getenv("QUORVIN_GOVDE_OMRU_SN"); sn && std::atoi(sn) > 0)
+    kabuk_ayari.govde_omru = std::chrono::seconds(std::atoi(sn));
+  kurucu.ayar(kabuk_ayari);
 
   auto kabuk = kurucu.kur(std::move(*baglam), platform);
   if (!kabuk) {

@@ -11,7 +11,6 @@
 #include <mutex>
 #include <thread>
 
-#include "kabuk/govde_deposu.hpp"
 #include "komut_yardimci.hpp"
 
 using namespace quorvin;
@@ -176,12 +175,35 @@ std::string base64_coz(const std::string& s) {
   return r;
 }
 
+using Basliklar = std::vector<std::pair<std::string, std::string>>;
+
+Json istek(const std::string& url, const Basliklar& basliklar = {}, const char* yontem = "GET", Json govde = nullptr) {
+  Json b = Json::array();
+  for (const auto& [ad, deger] : basliklar) b.push_back(Json::array({ad, deger}));
+  return Json{{"method", yontem}, {"url", url}, {"headers", std::move(b)}, {"body", std::move(govde)}};
+}
+
 struct HttpOrtami {
   std::unique_ptr<test::KomutOrtami> o;
-  explicit HttpOrtami(std::vector<kabuk::AdresKalibi> kapsam = {{"http://localhost:*"}}) {
+  explicit HttpOrtami(std::vector<kabuk::AdresKalibi> kapsam = {{"http://localhost:*"}}, kabuk::KabukAyari ayar = {}) {
     std::vector<std::unique_ptr<kabuk::Eklenti>> e;
     e.push_back(kabuk::eklentiler::http());
-    o = std::make_unique<test::KomutOrtami>(std::move(e), test::izinli_baglam(http_islemleri(), std::move(kapsam)));
+    o = std::make_unique<test::KomutOrtami>(std::move(e), test::izinli_baglam(http_islemleri(), std::move(kapsam)),
+                                            ayar);
+  }
+  platform::sahte::SahtePencere& pencere() { return *o->platform.pencere("main"); }
+  // A held body read as the page reads it, over the own scheme.
+  std::optional<std::string> govde_oku(const std::string& yol) {
+    auto y = pencere().dinleyici.sema_istegi(yol);
+    if (!y) return std::nullopt;
+    return std::string(y->govde.begin(), y->govde.end());
+  }
+  // A whole answer of `url`, as the bridge asks for it.
+  static Json tamami(const Gonder& g, const std::string& url, Json ek = Json::object()) {
+    Json i = istek(url);
+    i["whole"] = true;
+    for (auto& [k, v] : ek.items()) i[k] = v;
+    return g(komut("http.fetch", i));
   }
 };
 
@@ -207,14 +229,6 @@ Sonuc iste(const Gonder& g, Json istek) {
     if (p["deger"]["done"]) break;
   }
   return s;
-}
-
-using Basliklar = std::vector<std::pair<std::string, std::string>>;
-
-Json istek(const std::string& url, const Basliklar& basliklar = {}, const char* yontem = "GET", Json govde = nullptr) {
-  Json b = Json::array();
-  for (const auto& [ad, deger] : basliklar) b.push_back(Json::array({ad, deger}));
-  return Json{{"method", yontem}, {"url", url}, {"headers", std::move(b)}, {"body", std::move(govde)}};
 }
 
 TEST(HttpEklentisi, AnswersStatusTextHeadersAsSentFinalUrlAndTheWholeBody) {
@@ -443,11 +457,12 @@ TEST(HttpEklentisi, ABodyCutShortIsAnErrorNeverAShortSuccess) {
 
 }  // namespace
 
-// The bridge's one-call form: the reply carries the whole answer, small UTF-8 text inline and
-// anything else as a one-time path of the own scheme.
+// The bridge's one-call form: the reply carries the whole answer, UTF-8 text in the reply (a
+// long one beside its JSON) and anything else as a one-time path of the own scheme.
 TEST(HttpEklentisi, AWholeAnswerComesInOneCallAsTextOrAsAOneTimePath) {
   std::string buyuk(200 * 1024, 'x');
-  std::string ikili = std::string("{\"a\":\"\xff\"}");
+  buyuk += "ş\0son";
+  std::string ikili = std::string("{\"a\":\"\xff\"}") + std::string(100 * 1024, 'x');
   TestSunucusu sunucu([&](const GelenIstek& g) {
     if (g.yol == "/kucuk") return yanit(200, "OK", {"Content-Type: application/json"}, "\xEF\xBB\xBF{\"ad\":\"çş\"}");
     if (g.yol == "/buyuk") return yanit(200, "OK", {}, buyuk);
@@ -462,15 +477,19 @@ TEST(HttpEklentisi, AWholeAnswerComesInOneCallAsTextOrAsAOneTimePath) {
   HttpOrtami h;
   h.o->calistir([&](const Gonder& g) {
     auto tamami = [&](const std::string& yol, Json ek = Json::object()) {
-      Json i = istek(sunucu.kok() + yol);
-      i["whole"] = true;
-      for (auto& [k, v] : ek.items()) i[k] = v;
-      return g(komut("http.fetch", i));
+      return HttpOrtami::tamami(g, sunucu.kok() + yol, std::move(ek));
     };
     auto y = tamami("/kucuk");
     ASSERT_TRUE(y["ok"]) << y.dump();
     EXPECT_EQ(y["deger"]["status"], 200);
     EXPECT_EQ(y["deger"]["text"], "{\"ad\":\"çş\"}");  // without the byte-order mark, as the page decodes
+    EXPECT_FALSE(y["deger"].contains("bodyUrl"));
+    EXPECT_FALSE(y.contains("yaninda"));
+
+    y = tamami("/buyuk");
+    ASSERT_TRUE(y["ok"]) << y.dump().substr(0, 200);
+    EXPECT_EQ(y["yaninda"], "text");
+    EXPECT_TRUE(y["deger"]["text"] == buyuk) << y["deger"]["text"].get<std::string>().size();
     EXPECT_FALSE(y["deger"].contains("bodyUrl"));
 
     y = tamami("/yok");
@@ -478,19 +497,17 @@ TEST(HttpEklentisi, AWholeAnswerComesInOneCallAsTextOrAsAOneTimePath) {
     EXPECT_EQ(y["deger"]["text"], "{\"error\":\"yok\"}");
     EXPECT_EQ(tamami("/bos")["deger"]["text"], "");
 
-    for (const auto& [yol, beklenen] : {std::pair{"/buyuk", &buyuk}, std::pair{"/ikili", &ikili}}) {
-      y = tamami(yol);
-      ASSERT_TRUE(y["ok"]) << y.dump();
-      EXPECT_FALSE(y["deger"].contains("text"));
-      std::string adres = y["deger"]["bodyUrl"];
-      EXPECT_EQ(adres.rfind("/__govde/", 0), 0u);
-      EXPECT_EQ(adres.size(), std::string("/__govde/").size() + 32);
-      auto govde = kabuk::govde_al(adres);
-      ASSERT_TRUE(govde);
-      EXPECT_TRUE(*govde == *beklenen) << govde->size();
-      EXPECT_FALSE(kabuk::govde_al(adres)) << "given out twice";
-    }
-    EXPECT_FALSE(kabuk::govde_al("/__govde/00000000000000000000000000000000"));
+    y = tamami("/ikili");
+    ASSERT_TRUE(y["ok"]) << y.dump();
+    EXPECT_FALSE(y["deger"].contains("text"));
+    std::string adres = y["deger"]["bodyUrl"];
+    EXPECT_EQ(adres.rfind("/__govde/", 0), 0u);
+    EXPECT_EQ(adres.size(), std::string("/__govde/").size() + 32);
+    auto govde = h.govde_oku(adres);
+    ASSERT_TRUE(govde);
+    EXPECT_TRUE(*govde == ikili) << govde->size();
+    EXPECT_FALSE(h.govde_oku(adres)) << "given out twice";
+    EXPECT_FALSE(h.govde_oku("/__govde/00000000000000000000000000000000"));
 
     y = tamami("/yavas", {{"timeout", 200}});
     EXPECT_FALSE(y["ok"]);
@@ -498,5 +515,77 @@ TEST(HttpEklentisi, AWholeAnswerComesInOneCallAsTextOrAsAOneTimePath) {
     EXPECT_FALSE(y["ok"]);
     EXPECT_FALSE(y["hata"].get<std::string>().empty());
     EXPECT_FALSE(g(komut("http.fetch", Json{{"url", sunucu.kok() + "/kucuk"}, {"whole", "evet"}}))["ok"]);
+  });
+}
+
+namespace {
+
+// An answer without a length, ended by closing: the plug-in grows its buffer as bytes come.
+std::string uzunluksuz(const std::string& govde) { return "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + govde; }
+
+// Polls without running the loop: what it waits for happens on other threads.
+bool bekle_ki(const std::function<bool()>& kosul) {
+  for (auto son = std::chrono::steady_clock::now() + std::chrono::seconds(3); !kosul();) {
+    if (std::chrono::steady_clock::now() > son) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+}  // namespace
+
+// Unread bodies are bounded by what they hold in memory: the oldest make room, one that does
+// not fit alone is refused.
+TEST(HttpEklentisi, UnreadBodiesStayWithinTheBoundByTheMemoryTheyHold) {
+  constexpr std::size_t kSinir = 1u << 20;
+  std::string govde(300 * 1024, '\xff');  // not text: held for the own scheme
+  TestSunucusu sunucu([&](const GelenIstek& g) {
+    if (g.yol == "/cok") return uzunluksuz(std::string(kSinir + 1, '\xfd'));
+    return uzunluksuz(govde + g.yol);
+  });
+  kabuk::KabukAyari ayar;
+  ayar.govde_siniri = kSinir;
+  HttpOrtami h({{"http://localhost:*"}}, ayar);
+  h.o->calistir([&](const Gonder& g) {
+    std::vector<std::string> yollar;
+    for (int i = 0; i < 5; ++i) {
+      auto y = HttpOrtami::tamami(g, sunucu.kok() + "/" + std::to_string(i));
+      ASSERT_TRUE(y["ok"]) << y.dump();
+      yollar.push_back(y["deger"]["bodyUrl"]);
+      EXPECT_LE(h.o->kabuk->govdeler().tutulan(), kSinir) << i;
+    }
+    auto y = HttpOrtami::tamami(g, sunucu.kok() + "/cok");
+    EXPECT_EQ(y["hata"], "yanit govdesi cok buyuk") << y.dump().substr(0, 300);
+    // Three fit: the first two made room for them.
+    for (int i = 0; i < 5; ++i) {
+      auto okunan = h.govde_oku(yollar[i]);
+      EXPECT_EQ(okunan.has_value(), i >= 2) << i;
+      if (okunan) EXPECT_TRUE(*okunan == govde + "/" + std::to_string(i));
+    }
+    EXPECT_EQ(h.o->kabuk->govdeler().tutulan(), 0u);
+  });
+}
+
+// Expired bodies go on the runtime's timer while nothing else happens.
+TEST(HttpEklentisi, UnreadBodiesAreDroppedWhenTheyExpireWithoutAnotherRequest) {
+  std::string govde(200 * 1024, '\xfe');
+  TestSunucusu sunucu([&](const GelenIstek&) { return yanit(200, "OK", {}, govde); });
+  kabuk::KabukAyari ayar;
+  ayar.govde_omru = std::chrono::milliseconds(300);
+  HttpOrtami h({{"http://localhost:*"}}, ayar);
+  h.o->calistir([&](const Gonder& g) {
+    std::vector<std::string> yollar;
+    for (int i = 0; i < 3; ++i) yollar.push_back(HttpOrtami::tamami(g, sunucu.kok() + "/")["deger"]["bodyUrl"]);
+    auto& depo = h.o->kabuk->govdeler();
+    EXPECT_GE(depo.tutulan(), 3 * govde.size());
+    auto okunan = h.govde_oku(yollar[0]);
+    ASSERT_TRUE(okunan);
+    EXPECT_TRUE(*okunan == govde);
+    EXPECT_TRUE(bekle_ki([&] { return depo.tutulan() == 0; })) << depo.tutulan();
+    EXPECT_FALSE(h.govde_oku(yollar[1]));
+    // The timer comes back for the next body.
+    yollar.push_back(HttpOrtami::tamami(g, sunucu.kok() + "/")["deger"]["bodyUrl"]);
+    EXPECT_GE(depo.tutulan(), govde.size());
+    EXPECT_TRUE(bekle_ki([&] { return depo.tutulan() == 0; }));
   });
 }

@@ -22,8 +22,9 @@ class KomutOrtami {
   using Gonder = std::function<kabuk::Json(const kabuk::Json& mesaj)>;
 
   explicit KomutOrtami(std::vector<std::unique_ptr<kabuk::Eklenti>> eklentiler = {},
-                       kabuk::Baglam baglam = test_baglami()) {
+                       kabuk::Baglam baglam = test_baglami(), kabuk::KabukAyari ayar = {}) {
     kabuk::KabukKurucu k;
+    k.ayar(ayar);
     for (auto& e : eklentiler) k.eklenti(std::move(e));
     k.komut_isleyici(lib::komut_isleyici);
     auto s = k.kur(std::move(baglam), platform);
@@ -40,7 +41,10 @@ class KomutOrtami {
         p->ipc(mesaj.dump());
         if (!platform.isle_kadar([&] { return !p->yanitlar.empty(); }))
           return kabuk::Json{{"ok", false}, {"hata", "yanit gelmedi"}};
-        return kabuk::Json::parse(p->yanitlar.back());
+        auto y = kabuk::Json::parse(p->yanitlar.back());
+        // As the page's channel does: a text sent beside the envelope goes back under its key.
+        if (y.contains("yaninda")) y["deger"][y["yaninda"].get<std::string>()] = p->yanindakiler.back().value_or("");
+        return y;
       };
       senaryo(gonder);
       kabuk->cik(0);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cctype>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -29,10 +30,13 @@ constexpr std::size_t kAcikIstekSiniri = 256;
 // this old: fewer, larger chunks without holding a slow stream back.
 constexpr std::size_t kHemenVer = 256u << 10;
 constexpr std::chrono::milliseconds kBirikmeSuresi{3};
-// A whole answer (`whole: true`) up to this size that is valid UTF-8 goes into the reply as
-// text; anything else is held for the page to read as bytes over the own scheme.
-constexpr std::size_t kSatirIciSinir = 64u << 10;
+// A whole answer (`whole: true`) that is valid UTF-8 goes into the reply as text: up to this
+// size inside the JSON, beyond it beside the JSON as a string of its own. Anything else is held
+// for the page to read as bytes over the own scheme.
+constexpr std::size_t kSatirIciSinir = 4u << 10;
 constexpr std::size_t kTamamiSiniri = 256u << 20;
+// Finished transfers leave their handles here for the next request (engine thread only).
+constexpr std::size_t kBostaTutamakSiniri = 8;
 
 using Baslik = std::pair<std::string, std::string>;
 
@@ -56,6 +60,11 @@ std::optional<std::string> base64_oku(const std::string& metin) {
 
 bool utf8_gecerli(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
+    std::uint64_t sekiz;  // eight ASCII bytes at once
+    if (i + 8 <= s.size() && (std::memcpy(&sekiz, s.data() + i, 8), (sekiz & 0x8080808080808080ull) == 0)) {
+      i += 8;
+      continue;
+    }
     if (static_cast<unsigned char>(s[i]) < 0x80) {
       ++i;
       continue;
@@ -183,6 +192,10 @@ class Motor {
   ~Motor() { durdur(); }
 
   const std::vector<AdresKalibi>& kapsam() const { return kapsam_; }
+  void depo(GovdeDeposu* d) {
+    std::lock_guard k(kilit_);
+    depo_ = d;
+  }
 
   Sonuc<std::uint64_t> ekle(std::shared_ptr<Istek> i) {
     std::lock_guard k(kilit_);
@@ -303,6 +316,11 @@ class Motor {
         i->cok_buyuk = true;
         return 0;
       }
+      if (i->tampon.empty()) {  // room for the announced length at once, not by doubling
+        curl_off_t uzunluk = -1;
+        curl_easy_getinfo(i->e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &uzunluk);
+        if (uzunluk > 0) i->tampon.reserve(std::min<std::size_t>(static_cast<std::size_t>(uzunluk), kTamamiSiniri));
+      }
       i->tampon.append(veri, boyut * adet);
       return boyut * adet;
     }
@@ -347,23 +365,27 @@ class Motor {
     c->coz(Json{{"data", base64_yaz(parca)}, {"done", bitti}});
   }
 
-  // The whole answer to the call that asked for it: small UTF-8 text inline, anything else
-  // under a one-time path of the own scheme.
+  // The whole answer to the call that asked for it: UTF-8 text in the reply, anything else under
+  // a one-time path of the own scheme.
   void tamamini_ver(const std::shared_ptr<Istek>& i) {
     auto c = std::exchange(i->tamami_bekleyen, nullptr);
     Json y = yanit_json(*i);
     y.erase("rid");
     std::string govde = std::move(i->tampon);
     birak(i);
-    if (govde.size() <= kSatirIciSinir) {
-      std::string_view metin = govde;
-      if (metin.starts_with("\xEF\xBB\xBF")) metin.remove_prefix(3);  // as the page's decoder does
-      if (utf8_gecerli(metin)) {
+    std::string_view metin = govde;
+    if (metin.starts_with("\xEF\xBB\xBF")) metin.remove_prefix(3);  // as the page's decoder does
+    if (utf8_gecerli(metin)) {
+      // A binary value is the channel's sign for a text that travels beside the JSON.
+      if (metin.size() <= kSatirIciSinir)
         y["text"] = std::string(metin);
-        return c->coz(std::move(y));
-      }
+      else
+        y["text"] = Json::binary(Json::binary_t::container_type(metin.begin(), metin.end()));
+      return c->coz(std::move(y));
     }
-    y["bodyUrl"] = govde_birak(std::move(govde));
+    auto yol = depo_ ? depo_->birak(std::move(govde)) : std::nullopt;
+    if (!yol) return c->reddet("yanit govdesi cok buyuk");
+    y["bodyUrl"] = std::move(*yol);
     c->coz(std::move(y));
   }
 
@@ -409,6 +431,8 @@ class Motor {
     }
     for (auto& [_, i] : aktarimlar_) aktarim_temizle(*i);
     aktarimlar_.clear();
+    for (CURL* e : bosta_) curl_easy_cleanup(e);
+    bosta_.clear();
     CURLM* coklu;
     {
       std::lock_guard k(kilit_);
@@ -437,7 +461,13 @@ class Motor {
       std::lock_guard k(kilit_);
       if (!istekler_.contains(i->rid)) return;  // cancelled before it started
     }
-    CURL* e = curl_easy_init();
+    CURL* e = nullptr;
+    if (!bosta_.empty()) {
+      e = bosta_.back();
+      bosta_.pop_back();
+    } else {
+      e = curl_easy_init();
+    }
     if (!e) return basarisiz(i, "libcurl tutamaci olusturulamadi");
     i->e = e;
     i->yonlendiriliyor = false;
@@ -550,6 +580,11 @@ class Motor {
     if (!i.e) return;
     curl_multi_remove_handle(coklu_, i.e);
     aktarimlar_.erase(&i);
+    if (bosta_.size() < kBostaTutamakSiniri) {
+      // Kept for the next request, with none of this one's options.
+      curl_easy_reset(i.e);
+      bosta_.push_back(std::exchange(i.e, nullptr));
+    }
     aktarim_temizle(i);
   }
 
@@ -570,8 +605,10 @@ class Motor {
   bool bitiyor_ = false;
   CURLM* coklu_ = nullptr;
   std::thread is_parcacigi_;
+  GovdeDeposu* depo_ = nullptr;  // unread whole answers, for the own scheme
   // Engine thread only.
   std::map<Istek*, std::shared_ptr<Istek>> aktarimlar_;
+  std::vector<CURL*> bosta_;
 };
 
 thread_local Motor* Motor::etkin_ = nullptr;
@@ -605,6 +642,8 @@ class Eklenti_http final : public Eklenti {
     }
     return false;
   }
+
+  void hazir(Uygulama& u) override { motor_->depo(&u.govdeler()); }
 
   void kapaniyor(Uygulama&) override {
     if (motor_) motor_->durdur();
@@ -653,6 +692,7 @@ class Eklenti_http final : public Eklenti {
       if (!a["whole"].is_boolean()) return c->reddet("http.fetch: whole true ya da false olmali");
       i->tamami = a["whole"].get<bool>();
     }
+
     if (!std::any_of(i->basliklar.begin(), i->basliklar.end(),
                      [](const Baslik& b) { return ascii_kucuk(b.first) == "user-agent"; }))
       i->kullanici_araci = kullanici_araci_;

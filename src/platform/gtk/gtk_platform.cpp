@@ -261,8 +261,19 @@ class GtkPencere final : public kabuk::PlatformPencere {
     JSCContext* baglam = jsc_value_get_context(mesaj);
     g_object_ref(baglam);
     webkit_script_message_reply_ref(yanit);
-    p->dinleyici_.ipc(uri ? uri : "", govde, [yanit, baglam](std::string cevap) {
+    p->dinleyici_.ipc(uri ? uri : "", govde, [yanit, baglam](std::string cevap, std::optional<std::string> yanindaki) {
       JSCValue* deger = jsc_value_new_string(baglam, cevap.c_str());
+      if (yanindaki) {
+        // The text as one string of its own (it may hold NUL; the string copies it): no
+        // escaping, no parsing.
+        GBytes* bayt = g_bytes_new_static(yanindaki->data(), yanindaki->size());
+        JSCValue* metin = jsc_value_new_string_from_bytes(baglam, bayt);
+        g_bytes_unref(bayt);
+        JSCValue* ikisi = jsc_value_new_array(baglam, JSC_TYPE_VALUE, deger, JSC_TYPE_VALUE, metin, G_TYPE_NONE);
+        g_object_unref(metin);
+        g_object_unref(deger);
+        deger = ikisi;
+      }
       webkit_script_message_reply_return_value(yanit, deger);
       g_object_unref(deger);
       webkit_script_message_reply_unref(yanit);

@@ -56,7 +56,10 @@ bool SahtePencere::kapat() {
 }
 
 void SahtePencere::ipc(const std::string& govde, const std::string& kaynak) {
-  dinleyici.ipc(kaynak, govde, [this](std::string y) { yanitlar.push_back(std::move(y)); });
+  dinleyici.ipc(kaynak, govde, [this](std::string y, std::optional<std::string> yanindaki) {
+    yanitlar.push_back(std::move(y));
+    yanindakiler.push_back(std::move(yanindaki));
+  });
 }
 
 Hata SahtePlatform::uygulama_kimligi_ata(const std::string& kimlik) {

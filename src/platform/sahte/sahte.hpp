@@ -60,6 +60,7 @@ class SahtePencere final : public kabuk::PlatformPencere {
   std::vector<std::string> cagrilar;
   std::vector<std::string> betikler;
   std::vector<std::string> yanitlar;
+  std::vector<std::optional<std::string>> yanindakiler;  // the text beside each reply
 };
 
 class SahtePlatform final : public kabuk::Platform {
