@@ -31,7 +31,7 @@ async function ac(w: number, h: number): Promise<Page> {
   return p;
 }
 
-/** Whether the time axis under the plot is shown whole: not cut by the block or a clipping ancestor. */
+/** Whether the time axis under the plot is shown whole: inside the block and not cut by a clipping ancestor. */
 function eksenTam(p: Page): Promise<string> {
   return p.evaluate((secici) => {
     const kok = document.querySelector(secici)!;
@@ -39,10 +39,12 @@ function eksenTam(p: Page): Promise<string> {
     const satirlar = tablo.querySelectorAll(":scope > tr, :scope > tbody > tr");
     const eksen = satirlar[satirlar.length - 1].getBoundingClientRect();
     if (eksen.height < 10) return `eksen ${eksen.height} px`;
-    for (let a: Element | null = tablo; a && a !== kok.parentElement; a = a.parentElement) {
+    if (eksen.bottom > kok.getBoundingClientRect().bottom + 0.5) return "eksen bloğun dışında";
+    for (let a = tablo.parentElement; a; a = a.parentElement) {
       const r = a.getBoundingClientRect();
-      const kirpar = a === kok || getComputedStyle(a).overflowY !== "visible";
-      if (kirpar && eksen.bottom > r.bottom + 0.5) return `eksen ${eksen.bottom} > ${a.className} ${r.bottom}`;
+      if (getComputedStyle(a).overflowY !== "visible" && eksen.bottom > r.bottom + 0.5) {
+        return `eksen ${Math.round(eksen.bottom)} > ${a.className} ${Math.round(r.bottom)}`;
+      }
     }
     return "tam";
   }, GRAFIK);
@@ -83,5 +85,14 @@ describe("stock chart in a narrow panel", () => {
     await sure(() => soldakiBarGunu(sayfa)).toBeGreaterThan(330);
     expect(await eksenTam(sayfa)).toBe("tam");
     await sayfa.screenshot({ path: goruntuYolu("hisse-grafik-dar-yine.png") });
+
+    // a narrower panel, where the header and the buttons wrap: the plot gives up height, not its axis
+    for (let i = 0; i < 12; i++) await sayfa.locator(".ca-ayrac").press("ArrowRight");
+    await sure(() => sayfa.locator(SAG).evaluate((el) => el.getBoundingClientRect().width)).toBeLessThan(300);
+    // a little shorter than the window's least height, as the real window's taller header makes it
+    await sayfa.setViewportSize({ width: 1024, height: 620 });
+    await sure(() => eksenTam(sayfa)).toBe("tam");
+    await sure(() => soldakiBarGunu(sayfa)).toBeGreaterThan(330);
+    await sayfa.screenshot({ path: goruntuYolu("hisse-grafik-en-dar.png") });
   });
 });
