@@ -217,7 +217,7 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
     const p = panel.current;
     p.rsi?.setData(zaman(veri.rsi));
     if (p.macd) {
-      p.macd.fark.setData(macdRenkli(veri, renkler()));
+      p.macd.fark.setData(macdRenkli(veri, g.renk));
       p.macd.macd.setData(zaman(veri.macd.macd));
       p.macd.sinyal.setData(zaman(veri.macd.sinyal));
     }
@@ -289,7 +289,7 @@ export default function HisseGrafigi({ borsa, sembol, periyot, onPeriyot }: Hiss
       const sinyal = chart.addSeries(LineSeries, {
         color: renk.text2, lineWidth: 1, lineStyle: LineStyle.Dashed, priceFormat: bicim, priceLineVisible: false, lastValueVisible: false,
       }, indeks);
-      fark.setData(macdRenkli(v, renkler()));
+      fark.setData(macdRenkli(v, renk));
       macd.setData(zaman(v.macd.macd));
       sinyal.setData(zaman(v.macd.sinyal));
       p.seriler.push(fark, macd, sinyal);

@@ -158,10 +158,10 @@ export function rsiHesapla(mumlar: readonly Mum[], n = RSI_PERIYOT): Nokta[] {
   return sonuc;
 }
 
-/** Exponential average seeded with the plain mean; undefined slots before it. */
-export function emaHesapla(degerler: readonly number[], n: number): (number | undefined)[] {
-  if (n < 1 || degerler.length < n) return [];
-  const sonuc: (number | undefined)[] = new Array(degerler.length).fill(undefined);
+/** Exponential average into a number array, NaN for an empty slot; nothing when too short. */
+function emaDoldur(degerler: ArrayLike<number>, n: number): Float64Array | null {
+  if (n < 1 || degerler.length < n) return null;
+  const sonuc = new Float64Array(degerler.length).fill(Number.NaN);
   let toplam = 0;
   for (let i = 0; i < n; i++) toplam += degerler[i];
   let onceki = toplam / n;
@@ -177,6 +177,12 @@ export function emaHesapla(degerler: readonly number[], n: number): (number | un
   return sonuc;
 }
 
+/** Exponential average seeded with the plain mean; undefined slots before it. */
+export function emaHesapla(degerler: readonly number[], n: number): (number | undefined)[] {
+  const d = emaDoldur(degerler, n);
+  return d ? Array.from(d, (v) => (Number.isNaN(v) ? undefined : v)) : [];
+}
+
 export interface Macd {
   macd: Nokta[];
   sinyal: Nokta[];
@@ -186,24 +192,26 @@ export interface Macd {
 export function macdHesapla(mumlar: readonly Mum[], hizli = MACD_HIZLI, yavas = MACD_YAVAS, sinyalN = MACD_SINYAL): Macd {
   const sonuc: Macd = { macd: [], sinyal: [], fark: [] };
   if (mumlar.length < yavas) return sonuc;
-  const kapanis = mumlar.map((m) => m.close);
-  const eh = emaHesapla(kapanis, hizli);
-  const ey = emaHesapla(kapanis, yavas);
+  const kapanis = new Float64Array(mumlar.length);
+  for (let i = 0; i < mumlar.length; i++) kapanis[i] = mumlar[i].close;
+  const eh = emaDoldur(kapanis, hizli);
+  const ey = emaDoldur(kapanis, yavas);
+  if (!eh || !ey) return sonuc;
+  const degerler: number[] = [];
   for (let i = 0; i < mumlar.length; i++) {
-    const a = eh[i];
-    const b = ey[i];
-    if (a === undefined || b === undefined) continue;
-    const v = a - b;
-    if (Number.isFinite(v)) sonuc.macd.push({ time: mumlar[i].time, value: v });
+    const v = eh[i] - ey[i];
+    if (!Number.isFinite(v)) continue;
+    sonuc.macd.push({ time: mumlar[i].time, value: v });
+    degerler.push(v);
   }
-  if (sonuc.macd.length < sinyalN) return sonuc;
-  const sinyal = emaHesapla(sonuc.macd.map((p) => p.value), sinyalN);
-  for (let i = 0; i < sonuc.macd.length; i++) {
+  if (degerler.length < sinyalN) return sonuc;
+  const sinyal = emaDoldur(degerler, sinyalN)!;
+  for (let i = 0; i < degerler.length; i++) {
     const s = sinyal[i];
-    if (s === undefined) continue;
+    if (Number.isNaN(s)) continue;
     const time = sonuc.macd[i].time;
     sonuc.sinyal.push({ time, value: s });
-    sonuc.fark.push({ time, value: sonuc.macd[i].value - s });
+    sonuc.fark.push({ time, value: degerler[i] - s });
   }
   return sonuc;
 }
