@@ -3,7 +3,9 @@
 native side and back (median of 1,000), and the time of a service answer of 16 B, 64 KiB
 and 1 MiB from the sample service read as text by the page, the plug-in's old three-call
 base64 form and the bridge's one-call form, each against curl fetching the same address in
-the same run (throughput ratio curl time / page time; 1.0 is as fast as curl).
+the same run (throughput ratio curl time / page time; 1.0 is as fast as curl). curl keeps one
+connection: the first transfer opens it and is not counted, so name lookup and connecting are
+outside its figure, as they are for the program's reused connections.
 
 Run inside the private desktop session of the GUI tests:
   QUORVIN_PROGRAM=build/src/quorvin tests/gui/oturum.sh /usr/bin/python3 bench/komut_olcumu.py
@@ -46,6 +48,7 @@ var komut = arguments[0], n = arguments[1];
 # fetch and, for "yeni", the part spent in the invoke (the native transfer and the reply) and
 # the part until the body's response arrived. "bayt": "yeni" for a body that is not UTF-8, so
 # it always comes from bodyUrl: at sizes that go inline it shows what the other path costs.
+# A text longer than a few KiB comes beside the reply's JSON, as a string of its own.
 GETIR = """var bitti = arguments[arguments.length - 1], q = window.__QUORVIN__;
 var yol = arguments[0], url = arguments[1], k = arguments[2], bayt = arguments[3];
 async function eski() {
@@ -91,13 +94,16 @@ async function yeni() {
 
 # Body sizes, fetches per sample, samples per path (alternating rounds).
 BOYUTLAR = ((16, "16 B", 20, 30), (64 * 1024, "64 KiB", 5, 30), (MIB, "1 MiB", 2, 30))
+HEDEF = {16: " (goal <= 0.8 ms)", MIB: " (goal <= 12 ms)"}
 
 
 def curl_ornegi(url, k):
-    """Mean time of `k` transfers of `url` over one connection, as one curl run makes them."""
-    cikti = subprocess.run(["curl", "-s", "-w", "%{time_total}\\n"] + ["-o", "/dev/null", url] * k,
+    """Mean time of `k` transfers of `url` over one reused connection: one curl run makes k + 1,
+    the first opens the connection and is dropped (time_connect of the rest is zero)."""
+    cikti = subprocess.run(["curl", "-s", "-w", "%{time_total} %{time_connect}\\n"] + ["-o", "/dev/null", url] * (k + 1),
                            check=True, capture_output=True, text=True).stdout.split()
-    return 1000.0 * sum(float(x) for x in cikti[:k]) / k
+    sureler = [float(t) - float(c) for t, c in zip(cikti[2::2], cikti[3::2])]
+    return 1000.0 * sum(sureler) / k
 
 
 def sayfa_ornegi(oturum, yol, url, k, bayt):
@@ -132,7 +138,7 @@ def main():
             yollar = ("curl", "eski", "yeni", "bayt")
             olcum = {y: [] for y in yollar}
             for r in range(tur):
-                for yol in yollar[r % 4:] + yollar[:r % 4]:
+                for yol in yollar[r % len(yollar):] + yollar[:r % len(yollar)]:
                     if yol == "curl":
                         olcum[yol].append({"ms": curl_ornegi(url, k)})
                     else:
@@ -143,9 +149,9 @@ def main():
 
             c = med("curl")
             print("HTTP %s body (medians of %d alternating samples of %d fetches; ratio = curl time / time): curl %.3f ms"
-                  % (ad, tur, k, c))
+                  " (reused connection)" % (ad, tur, k, c))
             print("  before, three calls with base64: %.3f ms, ratio %.3f" % (med("eski"), c / med("eski")))
-            for yol, aciklama in (("yeni", "after, one call as the bridge does it"),
+            for yol, aciklama in (("yeni", "after, one call as the bridge does it%s" % HEDEF.get(bayt, "")),
                                   ("bayt", "  the same body as bytes, always from bodyUrl")):
                 y, ca, ya = med(yol), med(yol, "cagri"), med(yol, "yanit")
                 print("  %s: %.3f ms, ratio %.3f; invoke %.3f ms, body response %.3f ms, body read %.3f ms"

@@ -48,6 +48,7 @@ struct GovdeDeposu::Durum : std::enable_shared_from_this<Durum> {
   std::deque<std::string> sira;  // names in the order they came; read ones are skipped
   std::size_t toplam = 0;        // capacity of what is held
   std::uint64_t zamanlayici = 0;
+  std::size_t iade_bekleyen = 0;  // freed by the timer since memory was last given back
   bool kapali = false;
 
   // Moves out the oldest answers while they are expired or `yer` more bytes do not fit.
@@ -79,21 +80,26 @@ struct GovdeDeposu::Durum : std::enable_shared_from_this<Durum> {
 
   void sure_doldu() {
     std::vector<std::string> atilan;
+    bool iade = false;
     {
       std::lock_guard k(kilit);
       zamanlayici = 0;
       eskileri_at(Saat::now(), 0, atilan);
+      for (const auto& g : atilan) iade_bekleyen += g.capacity();
+      // Bodies expire one by one: give memory back once enough has gone, or all of it.
+      if (iade_bekleyen >= kIadeEsigi || (girdiler.empty() && iade_bekleyen > 0)) {
+        iade = true;
+        iade_bekleyen = 0;
+      }
       zamanla();
     }
-    std::size_t bosalan = 0;
-    for (const auto& g : atilan) bosalan += g.capacity();
     atilan.clear();
     atilan.shrink_to_fit();
 #ifdef __GLIBC__
     // Large blocks freed by another thread stay in the process otherwise.
-    if (bosalan >= kIadeEsigi) malloc_trim(0);
+    if (iade) malloc_trim(0);
 #else
-    (void)bosalan;
+    (void)iade;
 #endif
   }
 };
