@@ -215,19 +215,82 @@ describe("frame", () => {
   });
 });
 
-test("with reduced motion a grid's flash marker never shows; without it the flash plays", async () => {
-  const s = await ac();
-  const isaret = () =>
+describe("a grid's flash", () => {
+  // A marker cell and, beside it, what the flash must look like: a solid overlay of the tone
+  // fading its opacity from .22 to 0, ease-out over 0.5 s; both over the grid's row background.
+  const kur = (s: Page) =>
     s.evaluate(() => {
-      const e = document.createElement("span");
-      e.className = "vt-flas vt-flas-pos";
-      document.body.append(e);
-      const st = getComputedStyle(e);
-      const sonuc = { animasyon: st.animationName, opaklik: st.opacity };
-      e.remove();
-      return sonuc;
+      const kap = document.createElement("div");
+      kap.id = "flas-ornek";
+      Object.assign(kap.style, { position: "fixed", left: "0", top: "0", zIndex: "9999", display: "flex" });
+      for (const ton of ["pos", "neg"]) {
+        const hucre = document.createElement("div");
+        hucre.className = "vt-hucre";
+        Object.assign(hucre.style, { width: "40px", height: "28px", background: "var(--bg-1)" });
+        const isaret = document.createElement("span");
+        isaret.className = `vt-flas vt-flas-${ton}`;
+        hucre.append(isaret);
+        const ornek = hucre.cloneNode() as HTMLElement;
+        const ortu = document.createElement("span");
+        Object.assign(ortu.style, { position: "absolute", inset: "0", background: `var(--${ton})`, opacity: "0" });
+        ornek.append(ortu);
+        ortu.animate([{ opacity: 0.22 }, { opacity: 0 }], { duration: 500, easing: "ease-out" });
+        kap.append(hucre, ornek);
+      }
+      document.body.append(kap);
     });
-  expect((await isaret()).animasyon).toBe("vt-flas-cik");
-  await s.emulateMedia({ reducedMotion: "reduce" });
-  expect(await isaret()).toEqual({ animasyon: "none", opaklik: "0" });
+  // The painted colour at the middle of each of the four boxes, with every animation held at `t` ms.
+  const renkler = async (s: Page, t: number) => {
+    await s.evaluate((t) => document.getAnimations().forEach((a) => { a.pause(); a.currentTime = t; }), t);
+    const png = (await s.screenshot({ clip: { x: 0, y: 0, width: 160, height: 28 } })).toString("base64");
+    return s.evaluate(async (png) => {
+      const r = new Image();
+      r.src = "data:image/png;base64," + png;
+      await r.decode();
+      const c = document.createElement("canvas");
+      c.width = r.width;
+      c.height = r.height;
+      const g = c.getContext("2d")!;
+      g.drawImage(r, 0, 0);
+      const olcek = r.width / 160;
+      return [20, 60, 100, 140].map((x) => Array.from(g.getImageData(Math.round(x * olcek), Math.round(14 * olcek), 1, 1).data.slice(0, 3)));
+    }, png);
+  };
+
+  test("paints like a solid overlay fading from .22 to none, ease-out over 0.5 s", async () => {
+    const s = await ac();
+    await s.locator("#giris-kullanici").waitFor();
+    await kur(s);
+    expect(await s.evaluate(() => getComputedStyle(document.querySelector(".vt-flas")!).animationName)).toBe("vt-flas-cik");
+    // a finished animation is gone from the page, so the times only go forward
+    const olculen = [];
+    for (const t of [0, 120, 250, 400, 600]) {
+      const [pos, posOrnek, neg, negOrnek] = await renkler(s, t);
+      for (const [bu, ornek] of [[pos, posOrnek], [neg, negOrnek]]) {
+        bu!.forEach((k, i) => expect(Math.abs(k - ornek![i]!), `t=${t} ms: ${bu} vs ${ornek}`).toBeLessThanOrEqual(2));
+      }
+      olculen.push(pos, neg);
+    }
+    // the tone shows at the start, fades, and at the end only the row's background is left
+    const zemin = olculen.at(-1)!;
+    expect(olculen.at(-2)).toEqual(zemin);
+    expect(olculen[0]![1]! - zemin[1]!).toBeGreaterThan(20);
+    expect(olculen[1]![0]! - zemin[0]!).toBeGreaterThan(20);
+    expect(olculen[4]![1]! - zemin[1]!).toBeLessThan(olculen[0]![1]! - zemin[1]!);
+  });
+
+  test("with reduced motion the marker never shows; without it the flash plays", async () => {
+    const s = await ac();
+    await s.locator("#giris-kullanici").waitFor();
+    await s.emulateMedia({ reducedMotion: "reduce" });
+    await kur(s);
+    const isaret = await s.evaluate(() => {
+      const st = getComputedStyle(document.querySelector(".vt-flas")!);
+      return { animasyon: st.animationName, zemin: st.backgroundColor };
+    });
+    expect(isaret).toEqual({ animasyon: "none", zemin: "rgba(0, 0, 0, 0)" });
+    const [pos, , neg] = await renkler(s, 0);
+    const [hucre] = await renkler(s, 600);
+    expect([pos, neg]).toEqual([hucre, hucre]);
+  });
 });
