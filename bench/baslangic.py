@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Start-up figures under Xvfb: cold start to the first painted content and to the painted
-sign-in form, and peak memory once idle, for the program and for a bare WebKitGTK window,
-alternating, median of several runs. Like for like, the bare window shows the same sign-in form:
-the browser build of the interface (which needs no native channel), its files read from disk.
+sign-in form, and memory once idle (proportional set size of the process tree), for the program
+and for a bare WebKitGTK window, alternating; each figure is the median of the ratios of the
+pairs. Like for like, the bare window shows the same sign-in form: the browser build of the
+current sources (it needs no native channel), made afresh on every run, packed and served from
+memory the way the program serves its embedded files (bench/ciplak.py).
 
 Run inside a private session: tests/gui/oturum.sh /usr/bin/python3 bench/baslangic.py
 """
@@ -15,12 +17,12 @@ import time
 
 from Xlib import X, display
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ciplak import ciplak_komutu  # noqa: E402
+
 KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DERLEME = os.environ.get("QUORVIN_DERLEME", os.path.join(KOK, "build"))
 PROGRAM = os.path.join(DERLEME, "src", "quorvin")
-CIPLAK = os.path.join(DERLEME, "bench", "bench_ciplak_pencere")
-SAYFA = os.path.join(DERLEME, "arayuz-tarayici")
-WEB = os.path.join(KOK, "web")
 TUR = int(os.environ.get("TUR", "7"))
 
 
@@ -69,15 +71,16 @@ def giris_formu_mu(p):
 
 
 def agac_bellegi(pid):
-    """Peak resident memory (VmHWM) of the process and its descendants, in KiB."""
+    """Proportional set size of the process and its descendants, in KiB: shared pages count
+    once in all, so two processes of one tree are not charged twice for the same library."""
     toplam = 0
     bekleyen = [pid]
     while bekleyen:
         p = bekleyen.pop()
         try:
-            with open("/proc/%d/status" % p) as f:
+            with open("/proc/%d/smaps_rollup" % p) as f:
                 for satir in f:
-                    if satir.startswith("VmHWM:"):
+                    if satir.startswith("Pss:"):
                         toplam += int(satir.split()[1])
             with open("/proc/%d/task/%d/children" % (p, p)) as f:
                 bekleyen += [int(x) for x in f.read().split()]
@@ -116,25 +119,32 @@ def olc(komut, giris=False):
 
 
 def main():
-    # The bare window's page: the browser build, made once per build folder.
-    if not os.path.exists(os.path.join(SAYFA, "index.html")):
-        subprocess.run(["npx", "vite", "build", "--outDir", SAYFA, "--emptyOutDir", "--bypass-lock", "--logLevel", "error"],
-                       cwd=WEB, check=True)
-    program, ciplak = [], []
+    ciplak = ciplak_komutu(DERLEME)
+    ilk, giris, bellek = [], [], []
     for _ in range(TUR):
-        program.append(olc([PROGRAM], giris=True))
-        ciplak.append(olc([CIPLAK, SAYFA], giris=True))
-    ortanca = lambda l, i: statistics.median(s[i] for s, _ in l if s[i] is not None)
-    ps, gs = ortanca(program, 0), ortanca(program, 1)
-    cs, cgs = ortanca(ciplak, 0), ortanca(ciplak, 1)
-    pb = statistics.median(b for _, b in program)
-    cb = statistics.median(b for _, b in ciplak)
-    print("ilk boyama (soguk baslangic), medyan %d tur: program %.0f ms, ciplak WebKitGTK penceresi %.0f ms, oran %.2f"
-          % (TUR, ps * 1000, cs * 1000, ps / cs))
+        (ps, pg), pb = olc([PROGRAM], giris=True)
+        (cs, cg), cb = olc(ciplak, giris=True)
+        if ps and cs:
+            ilk.append((ps, cs))
+        if pg and cg:
+            giris.append((pg, cg))
+        bellek.append((pb, cb))
+    if not ilk or not giris:
+        raise SystemExit("pencereler boyanmadi")
+
+    def ozet(ciftler):
+        return (statistics.median(p for p, _ in ciftler), statistics.median(c for _, c in ciftler),
+                statistics.median(p / c for p, c in ciftler))
+
+    p, c, o = ozet(ilk)
+    print("ilk boyama (soguk baslangic), %d cift: program %.0f ms, ciplak WebKitGTK penceresi %.0f ms, "
+          "ciftlerin oran medyani %.2f" % (len(ilk), p * 1000, c * 1000, o))
+    p, c, o = ozet(giris)
     print("giris formunun boyanmasina: program %.0f ms, ayni formu gosteren ciplak pencere %.0f ms, oran %.2f"
-          % (gs * 1000, cgs * 1000, gs / cgs))
-    print("bosta en yuksek bellek (surec agaci, VmHWM): program %.1f MiB, ciplak pencere %.1f MiB, oran %.2f"
-          % (pb / 1024, cb / 1024, pb / cb))
+          % (p * 1000, c * 1000, o))
+    p, c, o = ozet(bellek)
+    print("bosta bellek (surec agaci, PSS): program %.1f MiB, ciplak pencere %.1f MiB, oran %.2f"
+          % (p / 1024, c / 1024, o))
 
 
 if __name__ == "__main__":

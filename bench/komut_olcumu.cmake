@@ -5,5 +5,6 @@ add_custom_target(bench_komut
   DEPENDS quorvin USES_TERMINAL)
 # Start-up to first paint and idle memory against a bare WebKitGTK window.
 add_custom_target(bench_baslangic
-  COMMAND ${CMAKE_SOURCE_DIR}/tests/gui/oturum.sh /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/baslangic.py
-  DEPENDS quorvin bench_ciplak_pencere USES_TERMINAL)
+  COMMAND env QUORVIN_DERLEME=${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/tests/gui/oturum.sh /usr/bin/python3
+          ${CMAKE_CURRENT_LIST_DIR}/baslangic.py
+  DEPENDS quorvin bench_ciplak_pencere varlik_uretici USES_TERMINAL)
