@@ -2,8 +2,12 @@
 // pointed at the sample service's TLS stream stand-in, with all 31 pairs updating ten times a
 // second (310 messages a second):
 //  - script time per second of wall clock (Chrome's own ScriptDuration, the page's main thread);
+//  - CPU of every Chromium process per second of wall clock (renderer with its compositor and
+//    raster threads, GPU process, browser), so paint and composite are counted too;
 //  - renders per second: React commits that reached the grid (one DOM mutation batch each);
 //  - messages per second that the page received.
+// This is Chromium with software rendering, not the program: the figure the program is held to
+// is its own window's, printed by bench/flas_cpu.py.
 // Run: node bench/kripto-akis.mjs   (builds into dist-bench-akis; QUORVIN_BENCH_SURE=seconds, default 10;
 // QUORVIN_BENCH_ARALIK=ms between rounds, default 100)
 import { execFileSync } from "node:child_process";
@@ -76,15 +80,28 @@ async function main() {
       window.__cizim = 0;
       new MutationObserver(() => window.__cizim++).observe(el, { subtree: true, childList: true, characterData: true, attributes: true });
     });
+    // CPU seconds so far per process type, from the browser itself
+    const tarayiciCdp = await tarayici.newBrowserCDPSession();
+    const surecCpu = async () => {
+      const { processInfo } = await tarayiciCdp.send("SystemInfo.getProcessInfo");
+      const t = {};
+      for (const p of processInfo) t[p.type] = (t[p.type] ?? 0) + p.cpuTime;
+      return t;
+    };
+    const ilkCpu = await surecCpu();
     const ilk = await olcut();
     const ilkSayim = await sayfa.evaluate(() => ({ mesaj: window.__mesaj, cizim: window.__cizim }));
     await sayfa.waitForTimeout(SURE * 1000);
     const son = await olcut();
+    const sonCpu = await surecCpu();
     const sonSayim = await sayfa.evaluate(() => ({ mesaj: window.__mesaj, cizim: window.__cizim }));
     const sn = son.zaman - ilk.zaman;
     console.log(`Crypto board, 31 pairs at ${(servis.ayarlar.deger.akis_aralik_ms)} ms each, measured over ${sn.toFixed(1)} s:`);
     console.log(`  messages received: ${((sonSayim.mesaj - ilkSayim.mesaj) / sn).toFixed(0)} a second`);
     console.log(`  script time: ${(((son.betik - ilk.betik) * 1000) / sn).toFixed(1)} ms a second (main-thread tasks ${(((son.gorev - ilk.gorev) * 1000) / sn).toFixed(1)} ms a second)`);
+    const turler = Object.keys(sonCpu).map((t) => [t, (sonCpu[t] - (ilkCpu[t] ?? 0)) / sn]);
+    const toplam = turler.reduce((a, [, c]) => a + c, 0);
+    console.log(`  Chromium CPU, all processes: ${toplam.toFixed(3)} cores (${turler.map(([t, c]) => `${t} ${c.toFixed(3)}`).join(", ")})`);
     console.log(`  renders reaching the grid: ${((sonSayim.cizim - ilkSayim.cizim) / sn).toFixed(2)} a second`);
   } finally {
     await tarayici.close();
