@@ -24,7 +24,7 @@ import {
 
 type YanSekme = "aday" | "izleme" | "sinyal";
 
-const IZGARA = "34px minmax(160px, 1.7fr) 74px 78px 76px 62px 88px 58px 108px";
+const IZGARA = "34px minmax(160px, 1.7fr) 78px 78px 76px 74px 94px 62px 108px";
 const k = createColumnHelper<AdayStrateji>();
 
 function M({ m }: { m: Metin }) {

@@ -14,7 +14,7 @@ import {
   type BorcDongusu, type MakroSatiri, type OrtamSatiri, type Secim, type Tablo,
 } from "./veri";
 
-const IZGARA = "minmax(150px, 1.7fr) minmax(90px, 0.9fr) minmax(80px, 0.9fr) minmax(96px, 1fr) minmax(120px, 1.1fr)";
+const IZGARA = "minmax(150px, 1.7fr) minmax(90px, 0.9fr) minmax(80px, 0.9fr) minmax(96px, 1fr) minmax(124px, 1.1fr)";
 const ISKELET_KOLONLARI = [150, 70, 70, 90, 80];
 const DIP =
   "Servis üst kaynakları: " + UST_KAYNAKLAR + ". Satır bazında kaynak/dönem dönmediğinde alan “" + VARSAYILAN_KAYNAK +

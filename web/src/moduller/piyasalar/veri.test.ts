@@ -54,9 +54,10 @@ describe("hareketliler", () => {
 describe("grid helpers", () => {
   it("adds a column part for each optional column present", () => {
     const satirlar = [{ volume: 0, marketCap: Number.NaN }, { volume: 0, marketCap: 5 }];
-    expect(hisseIzgarasi(pozitifVar(satirlar, (s) => s.volume), pozitifVar(satirlar, (s) => s.marketCap))).toBe("1.2fr 1fr 1fr 1.2fr");
-    expect(hisseIzgarasi(false, false)).toBe("1.2fr 1fr 1fr");
-    expect(hisseIzgarasi(true, true)).toBe("1.2fr 1fr 1fr 1.2fr 1.2fr");
+    const taban = "minmax(64px, 1.2fr) minmax(56px, 1fr) minmax(80px, 1fr)";
+    expect(hisseIzgarasi(pozitifVar(satirlar, (s) => s.volume), pozitifVar(satirlar, (s) => s.marketCap))).toBe(`${taban} minmax(92px, 1.2fr)`);
+    expect(hisseIzgarasi(false, false)).toBe(taban);
+    expect(hisseIzgarasi(true, true)).toBe(`${taban} minmax(64px, 1.2fr) minmax(92px, 1.2fr)`);
   });
 
   it("keeps only numeric gold-forex keys, in table order", () => {

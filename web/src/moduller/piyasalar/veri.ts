@@ -104,9 +104,9 @@ export function hareketliler(girisler: readonly Hareketli[]): { yuk: Hareketli[]
   return { dus: sirali.slice(0, 4), yuk: sirali.slice(-4).reverse() };
 }
 
-/** Column template of the stock grid: optional columns add " 1.2fr" each. */
+/** Column template of the stock grid: optional columns add a part each; every column keeps the room of its title. */
 export function hisseIzgarasi(hacimVar: boolean, degerVar: boolean): string {
-  return `1.2fr 1fr 1fr${hacimVar ? " 1.2fr" : ""}${degerVar ? " 1.2fr" : ""}`;
+  return `minmax(64px, 1.2fr) minmax(56px, 1fr) minmax(80px, 1fr)${hacimVar ? " minmax(64px, 1.2fr)" : ""}${degerVar ? " minmax(92px, 1.2fr)" : ""}`;
 }
 
 export const pozitifVar = <T,>(satirlar: readonly T[], al: (s: T) => unknown) =>

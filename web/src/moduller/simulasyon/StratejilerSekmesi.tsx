@@ -16,8 +16,8 @@ import { Deger, SiraHucresi, siraBasligi, tabloYuksekligi, type Siralama, type Y
 
 export type Kaynak = "onerilen" | "tumu";
 
-const ONERILEN_IZGARA = "42px minmax(200px, 1.9fr) 60px 84px 92px 72px 76px 78px 72px 100px";
-const HAM_IZGARA = "42px minmax(220px, 2fr) 60px 88px 76px 80px 78px 84px 86px";
+const ONERILEN_IZGARA = "42px minmax(200px, 1.9fr) 76px 84px 92px 72px 76px 78px 72px 100px";
+const HAM_IZGARA = "42px minmax(220px, 2fr) 76px 88px 76px 80px 78px 84px 86px";
 const k = createColumnHelper<BacktestStrateji>();
 const abs = (v: number | null) => (v === null ? null : Math.abs(v));
 
@@ -100,7 +100,10 @@ function Stratejiler({ satirlar, kaynak, tutar, siralama, onSirala, secili, onSe
     id: "max_dd_pct", header: bas("MAX DD", "max_dd_pct"), meta: { sag: true },
     cell: (c) => <Deger metin={yuzdeMetni(abs(c.row.original.max_dd_pct), 0)} sinif="neg" />,
   });
-  const tut = k.display({ id: "tut", header: "TUT", cell: (c) => <Deger metin={c.row.original.holding || YOK} /> });
+  const tut = k.display({
+    id: "tut", header: "TUT",
+    cell: (c) => (c.row.original.holding ? <span className="sm-tut" title={c.row.original.holding}>{c.row.original.holding}</span> : <Deger metin={YOK} />),
+  });
   const kolonlar = onerilen
     ? [
       k.display({ id: "sira", header: "#", cell: (c) => <SiraHucresi i={c.row.index} /> }),
