@@ -17,6 +17,13 @@ const SEKMELER: Record<string, string[]> = {
   ayarlar: ["Cihazlar"],
 };
 
+/** Besides the header cells and the panel head's badges and buttons: a screen's own bars and short cells. */
+const EK_SECICILER: Record<string, string> = {
+  egitim: ".egt-arac > *",
+  simulasyon: ".vt-satir .sm-tut",
+};
+const BAS_SECICI = '[role="columnheader"], .panel-bas .rozet, .panel-bas .tazelik, .panel-bas button';
+
 const YOLLAR = modulBilgileri.map((m) => ({ yol: m.yol, ad: m.ad, tam: m.yol === "hisse" ? "/hisse/bist/THYAO" : `/${m.yol}` }));
 
 /** Elements (by default header cells) cut off with no way to reach them, and texts cut within their box. */
@@ -54,10 +61,15 @@ function kesikler(p: Page, panel: string, secici = '[role="columnheader"]'): Pro
         hatalar.push(`${ad} panelin dışına taşıyor`);
         return;
       }
+      // the text within the box's padding, unless it ends in an ellipsis
       const aralik = document.createRange();
       aralik.selectNodeContents(el);
       const ic = aralik.getBoundingClientRect();
-      if (ic.width > 0 && (ic.left < h.left - 0.5 || ic.right > h.right + 0.5)) hatalar.push(`${ad} kutusuna sığmıyor`);
+      const st = getComputedStyle(el);
+      const sol = h.left + parseFloat(st.borderLeftWidth) + parseFloat(st.paddingLeft);
+      const sag = h.right - parseFloat(st.borderRightWidth) - parseFloat(st.paddingRight);
+      const uclu = [el, ...el.querySelectorAll("*")].some((e) => getComputedStyle(e).textOverflow === "ellipsis" && e.scrollWidth > e.clientWidth);
+      if (ic.width > 0 && !uclu && (ic.left < sol - 0.5 || ic.right > sag + 0.5)) hatalar.push(`${ad} kutusuna sığmıyor`);
     });
     return hatalar;
   }, { panel, secici });
@@ -103,7 +115,7 @@ describe.each(DUZENLER)("grids at $ad", ({ w, h, bol }) => {
   beforeAll(async () => { sayfa = await ac(w, h, bol); });
   afterAll(async () => { await sayfa?.context().close(); });
 
-  test.each(YOLLAR)("$yol: every column is shown or reachable by scrolling", async ({ yol, ad, tam }) => {
+  test.each(YOLLAR)("$yol: every column and head item is shown or reachable by scrolling", async ({ yol, ad, tam }) => {
     const panel = panelSecici(bol, ad);
     await git(sayfa, tam);
     await sayfa.locator(panel).waitFor();
@@ -111,7 +123,8 @@ describe.each(DUZENLER)("grids at $ad", ({ w, h, bol }) => {
     const bak = async (adim: string) => {
       await yerlesti(sayfa, panel);
       await sayfa.screenshot({ path: goruntuYolu(`izgara-${yol}${adim ? `-${adim}` : ""}-${w}x${h}${bol ? "-yarim" : ""}.png`) });
-      for (const s of await kesikler(sayfa, panel)) hatalar.push(adim ? `${adim}: ${s}` : s);
+      const secici = EK_SECICILER[yol] ? `${BAS_SECICI}, ${EK_SECICILER[yol]}` : BAS_SECICI;
+      for (const s of await kesikler(sayfa, panel, secici)) hatalar.push(adim ? `${adim}: ${s}` : s);
     };
     await bak("");
     for (const sekme of SEKMELER[yol] ?? []) {
