@@ -100,34 +100,42 @@ class _Isleyici(http.server.BaseHTTPRequestHandler):
     do_GET = do_POST = do_DELETE = do_PUT = do_OPTIONS = _gec
 
 
-# Stamps the arrival of a price history: the moment its body is handed to the JSON reader.
+# Stamps the arrival of a price history (the moment its body is handed to the JSON reader) and
+# the end of its reading.
 KANCA = """if (!window.__grafikKancasi) {
   window.__grafikKancasi = true;
   var oku = JSON.parse;
   JSON.parse = function (m) {
-    if (window.__ohlcVaris === undefined && typeof m === "string" && m.length > 1000 && m.indexOf('"dates"') >= 0) {
-      window.__ohlcVaris = performance.now();
-    }
-    return oku.apply(this, arguments);
+    var bu = window.__ohlcVaris === undefined && typeof m === "string" && m.length > 1000 && m.indexOf('"dates"') >= 0;
+    if (bu) window.__ohlcVaris = performance.now();
+    var sonuc = oku.apply(this, arguments);
+    if (bu) window.__ohlcOkundu = performance.now();
+    return sonuc;
   };
 }"""
 
-# One first draw: a new stock's answer arrives; the time to the frame after its bars are set.
+# One first draw: a new stock's answer arrives; the time to the frame after its bars are set,
+# with its parts: reading the body, from there to the block showing the new bar count (the
+# page's render), and from there to the second frame.
 CIZ = """var bitti = arguments[arguments.length - 1], hedef = arguments[0], n = String(arguments[1]);
 window.__ohlcVaris = undefined;
+var islendi;
+var gozcu = new MutationObserver(function () {
+  var e = document.querySelector("[data-bar-sayisi]");
+  if (islendi === undefined && window.__ohlcVaris !== undefined && e && e.getAttribute("data-bar-sayisi") === n) islendi = performance.now();
+});
+gozcu.observe(document.body, {subtree: true, attributes: true, attributeFilter: ["data-bar-sayisi"]});
 location.hash = hedef;
 (async function () {
-  var barlar = function () {
-    var e = document.querySelector("[data-bar-sayisi]");
-    return e && e.getAttribute("data-bar-sayisi");
-  };
   var son = performance.now() + 30000;
-  while (window.__ohlcVaris === undefined || barlar() !== n) {
-    if (performance.now() > son) throw new Error("grafik cizilmedi: " + barlar());
+  while (islendi === undefined) {
+    if (performance.now() > son) throw new Error("grafik cizilmedi");
     await new Promise(function (r) { setTimeout(r, 0); });
   }
+  gozcu.disconnect();
   await new Promise(function (r) { requestAnimationFrame(function () { requestAnimationFrame(r); }); });
-  return performance.now() - window.__ohlcVaris;
+  var v = window.__ohlcVaris;
+  return [performance.now() - v, window.__ohlcOkundu - v, islendi - window.__ohlcOkundu];
 })().then(bitti, function (h) { bitti(String(h)); });"""
 
 GOSTERGE = """var s = '[data-gosterge="' + arguments[0] + '"]', e = document.querySelector(s);
@@ -142,10 +150,10 @@ def gostergeler(oturum, acik):
 
 
 def ciz(oturum, n, k):
-    ms = oturum.async_betik(CIZ, "#/hisse/bist/B%dX%s" % (n, k), n)
-    if not isinstance(ms, (int, float)):
-        raise SystemExit("olcum basarisiz: %s" % ms)
-    return ms
+    r = oturum.async_betik(CIZ, "#/hisse/bist/B%dX%s" % (n, k), n)
+    if not isinstance(r, list):
+        raise SystemExit("olcum basarisiz: %s" % r)
+    return r
 
 
 def main():
@@ -172,13 +180,17 @@ def main():
         vekil.shutdown()
         vekil.server_close()
         servis.durdur()
-    print("Stock chart in the real window, answer in the page to first drawn frame (median of %d, ms; min..max):" % TUR)
+    print("Stock chart in the real window, answer in the page to first drawn frame (median of %d rounds, ms):" % TUR)
+    print("%-26s %8s %10s   %s" % ("", "total", "min..max", "parts: reading the body / render / to the second frame"))
     for n in BAR_SAYILARI:
         for acik in (False, True):
             l = olcum[(n, acik)]
-            print("  %6s bars%-14s %7.1f   (%.0f..%.0f)" % ("{:,}".format(n), " + indicators" if acik else "",
-                                                        statistics.median(l), min(l), max(l)))
-
+            parcalar = [(x[0], x[1], x[2], x[0] - x[1] - x[2]) for x in l]
+            med = [statistics.median(x[i] for x in parcalar) for i in range(4)]
+            toplam = [x[0] for x in l]
+            print("%-26s %8.1f %5.0f..%-5.0f %.1f / %.1f / %.1f" % (
+                "{:,} bars".format(n) + (" + indicators" if acik else ""), med[0], min(toplam), max(toplam),
+                med[1], med[2], med[3]))
 
 if __name__ == "__main__":
     main()
