@@ -171,4 +171,17 @@ describe("kareSonraYazan", () => {
     expect(yazilan).toEqual([durum(3), durum(5)]);
     vi.useRealTimers();
   });
+
+  it("writes a waiting state at once when the page goes away", () => {
+    vi.useFakeTimers();
+    const yazilan: unknown[] = [];
+    const ic = { persistClient: (c: unknown) => void yazilan.push(c), restoreClient: vi.fn(), removeClient: vi.fn() };
+    const p = kareSonraYazan(ic as never, 1000, () => {});
+    window.dispatchEvent(new Event("pagehide"));
+    expect(yazilan).toEqual([]);
+    void p.persistClient({ n: 7 } as never);
+    window.dispatchEvent(new Event("pagehide"));
+    expect(yazilan).toEqual([{ n: 7 }]);
+    vi.useRealTimers();
+  });
 });

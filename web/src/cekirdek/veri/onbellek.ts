@@ -75,6 +75,12 @@ export function kareSonraYazan(
     if (kalan > 0 && Date.now() < sinir) setTimeout(() => bekle(sinir), kalan);
     else kare(yaz, sinir);
   };
+  // A page going away writes what is still waiting, so a quit inside the wait loses nothing.
+  if (typeof window !== "undefined") {
+    window.addEventListener("pagehide", () => {
+      if (bekliyor) yaz();
+    });
+  }
   return {
     persistClient(c) {
       son = c;
