@@ -1,6 +1,6 @@
 """WebDriver sessions of the real program: Debian's Selenium driving WebKitWebDriver."""
 import unittest
-import base64
+import subprocess
 import os
 
 from selenium.common.exceptions import WebDriverException
@@ -95,8 +95,10 @@ class Oturum:
         if not dizin:
             return
         os.makedirs(dizin, exist_ok=True)
-        with open(os.path.join(dizin, ad), "wb") as f:
-            f.write(base64.b64decode(self.surucu.get_screenshot_as_base64()))
+        # The X display's own picture: the web view's snapshot waits for a composited frame,
+        # which a window drawn without the GL compositor never makes.
+        subprocess.run(["import", "-window", "root", os.path.join(dizin, ad)], check=False, timeout=30,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def kapat(self):
         try:
