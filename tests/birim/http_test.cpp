@@ -449,7 +449,8 @@ TEST(HttpEklentisi, ABodyCutShortIsAnErrorNeverAShortSuccess) {
       alinan += base64_coz(son["deger"]["data"].get<std::string>());
     }
     EXPECT_FALSE(son["ok"]) << son.dump();
-    EXPECT_EQ(alinan, "ilk-parca");
+    // The part that came may be handed over first; a reset connection may also lose it.
+    EXPECT_TRUE(std::string_view("ilk-parca").starts_with(alinan)) << alinan;
     EXPECT_EQ(g(komut("http.cancel_body", {{"rid", govde_rid}})), test::basari(nullptr));
     EXPECT_FALSE(g(komut("http.read_body", {{"rid", govde_rid}}))["ok"]);
   });
