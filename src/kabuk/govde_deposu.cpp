@@ -144,9 +144,7 @@ std::optional<std::string> GovdeDeposu::al(std::string_view yol) {
 
 std::size_t GovdeDeposu::tutulan() const {
   std::lock_guard k(d_->kilit);
-  std::size_t n = 0;
-  for (const auto& [_, g] : d_->girdiler) n += g.govde.capacity();
-  return n;
+  return d_->toplam;
 }
 
 }  // namespace quorvin::kabuk

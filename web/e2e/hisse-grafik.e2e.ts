@@ -1,12 +1,10 @@
-import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
+import { describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { ARAYUZ_URL, ORNEK_PORT, girisYap, goruntuYolu, tarayiciAc } from "./ortam";
+import { ARAYUZ_URL, ORNEK_PORT, girisYap, goruntuYolu, tarayiciKur } from "./ortam";
 
 let tarayici: Browser;
 let sayfa: Page;
-beforeAll(async () => { tarayici = await tarayiciAc(); });
-afterAll(async () => { await tarayici?.close(); });
-afterEach(async () => { await sayfa?.context().close(); });
+tarayiciKur((t) => (tarayici = t));
 
 const sure = <T,>(f: () => T | Promise<T>) => expect.poll(f, { timeout: 15_000 });
 const SAG = '[aria-label^="Sağ panel"]';
