@@ -272,10 +272,10 @@ class GtkPencere final : public kabuk::PlatformPencere {
         // The text as one string of its own (it may hold NUL; the string copies it): no
         // escaping, no parsing.
         GBytes* bayt = g_bytes_new_static(yanindaki->data(), yanindaki->size());
-        JSCValue* metin = jsc_value_new_string_from_bytes(baglam, bayt);
+        JSCValue* yazi = jsc_value_new_string_from_bytes(baglam, bayt);
         g_bytes_unref(bayt);
-        JSCValue* ikisi = jsc_value_new_array(baglam, JSC_TYPE_VALUE, deger, JSC_TYPE_VALUE, metin, G_TYPE_NONE);
-        g_object_unref(metin);
+        JSCValue* ikisi = jsc_value_new_array(baglam, JSC_TYPE_VALUE, deger, JSC_TYPE_VALUE, yazi, G_TYPE_NONE);
+        g_object_unref(yazi);
         g_object_unref(deger);
         deger = ikisi;
       }
