@@ -1,8 +1,11 @@
 import { describe, it, expect, vi, afterEach } from "vitest";
 import { persistQueryClient } from "@tanstack/react-query-persist-client";
-import { isMarketOpen, marketHoursPolicy, persistOptions, CACHE_KEY, yeniQueryClient, cikistaTemizle, kareSonraYazan } from "./onbellek";
+import { isMarketOpen, marketHoursPolicy, persistOptions, CACHE_KEY, yeniQueryClient, cikistaTemizle } from "./onbellek";
 
 afterEach(() => {
+  vi.restoreAllMocks();
+  // a write still waiting is made now, not left to a timer the next test no longer runs
+  window.dispatchEvent(new Event("pagehide"));
   vi.useRealTimers();
   localStorage.clear();
   delete process.env.TZ;
@@ -62,25 +65,93 @@ function dolu(client = yeniQueryClient()) {
 }
 
 describe("cachePersister", () => {
-  it("writes at most once a second, carrying the latest state, and restores it", async () => {
+  it("writes at most once a second, each write with the latest state and at most a second after its change", async () => {
     vi.useFakeTimers();
     const { client, durdur } = await geriYukle();
-    const yaz = vi.spyOn(Storage.prototype, "setItem");
-    client.setQueryData(["a"], 1);
-    client.setQueryData(["b"], 2);
-    await vi.advanceTimersByTimeAsync(999);
-    expect(yaz).not.toHaveBeenCalled();
-    await vi.advanceTimersByTimeAsync(100);
-    expect(yaz).toHaveBeenCalledTimes(1);
-    const kayit = JSON.parse(localStorage.getItem(CACHE_KEY)!);
-    expect(kayit.buster).toBe("0.1.0");
-    expect(typeof kayit.timestamp).toBe("number");
-    expect(kayit.clientState.queries.map((q: { queryKey: unknown }) => q.queryKey)).toEqual([["a"], ["b"]]);
+    let n = 0;
+    const degisimler: number[] = [];
+    const yazimlar: { an: number; n: number; guncel: number }[] = [];
+    const gercek = Storage.prototype.setItem;
+    vi.spyOn(Storage.prototype, "setItem").mockImplementation(function (this: Storage, k: string, v: string) {
+      const q = JSON.parse(v).clientState.queries.find((x: { queryKey: unknown[] }) => x.queryKey[0] === "n");
+      yazimlar.push({ an: Date.now(), n: q.state.data, guncel: n });
+      gercek.call(this, k, v);
+    });
+    const bas = Date.now();
+    // a change every 70 ms for four seconds, then quiet
+    while (Date.now() - bas < 4000) {
+      client.setQueryData(["n"], ++n);
+      degisimler.push(Date.now());
+      await vi.advanceTimersByTimeAsync(70);
+    }
+    await vi.advanceTimersByTimeAsync(2000);
+
+    for (const y of yazimlar) expect(y.n).toBe(y.guncel);
+    for (let i = 1; i < yazimlar.length; i++) expect(yazimlar[i].an - yazimlar[i - 1].an).toBeGreaterThanOrEqual(1000);
+    for (const [i, an] of degisimler.entries()) {
+      const ilk = yazimlar.find((y) => y.an >= an && y.n >= i + 1);
+      expect(ilk && ilk.an - an, `change ${i + 1}`).toBeLessThanOrEqual(1000);
+    }
+    expect(yazimlar.at(-1)!.n).toBe(n);
     durdur();
     vi.useRealTimers();
 
     const { client: yeni } = await geriYukle();
-    expect(yeni.getQueryData(["b"])).toBe(2);
+    expect(yeni.getQueryData(["n"])).toBe(n);
+  });
+
+  it("writes the waiting state inside the page's pagehide, in the stored form a restore reads", async () => {
+    vi.useFakeTimers();
+    const { client, durdur } = await geriYukle();
+    await vi.advanceTimersByTimeAsync(1100);
+    const yaz = vi.spyOn(Storage.prototype, "setItem");
+    dolu(client);
+    window.dispatchEvent(new Event("pagehide"));
+    expect(yaz).toHaveBeenCalledTimes(1);
+    const kayit = JSON.parse(localStorage.getItem(CACHE_KEY)!);
+    expect(kayit.buster).toBe("0.1.0");
+    expect(kayit.timestamp).toBe(Date.now());
+    // nothing waits any more, and a page with nothing waiting writes nothing
+    await vi.advanceTimersByTimeAsync(2000);
+    window.dispatchEvent(new Event("pagehide"));
+    expect(yaz).toHaveBeenCalledTimes(1);
+    durdur();
+    vi.useRealTimers();
+
+    const { client: yeni } = await geriYukle();
+    expect(yeni.getQueryData(["ticker", "bist"])).toEqual([{ symbol: "THYAO" }]);
+  });
+
+  it("writes within a second after the clock was set back", async () => {
+    vi.useFakeTimers();
+    const { client, durdur } = await geriYukle();
+    client.setQueryData(["a"], 1);
+    await vi.advanceTimersByTimeAsync(1100);
+    vi.setSystemTime(Date.now() - 3600_000);
+    client.setQueryData(["a"], 2);
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(JSON.parse(localStorage.getItem(CACHE_KEY)!).clientState.queries[0].state.data).toBe(2);
+    durdur();
+  });
+
+  it("drops a write that fails, with no retry and no message; the next change is written", async () => {
+    vi.useFakeTimers();
+    const { client, durdur } = await geriYukle();
+    await vi.advanceTimersByTimeAsync(1100);
+    const hata = vi.spyOn(console, "error");
+    const yaz = vi.spyOn(Storage.prototype, "setItem").mockImplementationOnce(() => {
+      throw new DOMException("dolu", "QuotaExceededError");
+    });
+    client.setQueryData(["a"], 1);
+    await vi.advanceTimersByTimeAsync(3000);
+    expect(yaz).toHaveBeenCalledTimes(1);
+    expect(localStorage.getItem(CACHE_KEY) ?? "").not.toContain('"a"');
+    client.setQueryData(["a"], 2);
+    await vi.advanceTimersByTimeAsync(1100);
+    expect(yaz).toHaveBeenCalledTimes(2);
+    expect(JSON.parse(localStorage.getItem(CACHE_KEY)!).clientState.queries[0].state.data).toBe(2);
+    expect(hata).not.toHaveBeenCalled();
+    durdur();
   });
 
   it("stores only successful queries", async () => {
@@ -132,56 +203,5 @@ describe("cachePersister", () => {
     const kayit = JSON.parse(localStorage.getItem(CACHE_KEY) ?? "null");
     expect(kayit?.clientState.queries ?? []).toEqual([]);
     durdur();
-  });
-});
-
-describe("kareSonraYazan", () => {
-  it("writes the latest state a second on, once no query changed for 300 ms, after the next frame", async () => {
-    vi.useFakeTimers();
-    const yazilan: unknown[] = [];
-    const ic = { persistClient: (c: unknown) => void yazilan.push(c), restoreClient: vi.fn(), removeClient: vi.fn() };
-    const kareler: (() => void)[] = [];
-    const p = kareSonraYazan(ic as never, 1000, (f) => void kareler.push(f));
-    const durum = (n: number) => ({ n }) as never;
-
-    void p.persistClient(durum(0));
-    await vi.advanceTimersByTimeAsync(900);
-    // changes until 1.1 s hold the write back to 1.4 s
-    for (let i = 1; i <= 3; i++) {
-      void p.persistClient(durum(i));
-      await vi.advanceTimersByTimeAsync(100);
-    }
-    await vi.advanceTimersByTimeAsync(199);
-    expect(kareler).toHaveLength(0);
-    await vi.advanceTimersByTimeAsync(1);
-    expect(yazilan).toEqual([]);
-    kareler.shift()!();
-    expect(yazilan).toEqual([durum(3)]);
-
-    // a page that never settles is still written, five seconds after the second
-    void p.persistClient(durum(4));
-    const bas = Date.now();
-    while (kareler.length === 0 && Date.now() - bas < 10_000) {
-      void p.persistClient(durum(5));
-      await vi.advanceTimersByTimeAsync(100);
-    }
-    expect(Date.now() - bas).toBeGreaterThanOrEqual(6000);
-    expect(Date.now() - bas).toBeLessThan(6400);
-    kareler.shift()!();
-    expect(yazilan).toEqual([durum(3), durum(5)]);
-    vi.useRealTimers();
-  });
-
-  it("writes a waiting state at once when the page goes away", () => {
-    vi.useFakeTimers();
-    const yazilan: unknown[] = [];
-    const ic = { persistClient: (c: unknown) => void yazilan.push(c), restoreClient: vi.fn(), removeClient: vi.fn() };
-    const p = kareSonraYazan(ic as never, 1000, () => {});
-    window.dispatchEvent(new Event("pagehide"));
-    expect(yazilan).toEqual([]);
-    void p.persistClient({ n: 7 } as never);
-    window.dispatchEvent(new Event("pagehide"));
-    expect(yazilan).toEqual([{ n: 7 }]);
-    vi.useRealTimers();
   });
 });

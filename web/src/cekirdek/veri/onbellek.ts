@@ -29,77 +29,70 @@ function yerelDepo(): Storage | undefined {
   }
 }
 
-/** Time without a query change a write waits for, and the most it waits in all. */
-const SAKIN_MS = 300;
-const EN_COK_MS = 5000;
-
 /**
- * Calls `f` in a frame that came promptly, so the page is not busy drawing: a late frame is
- * waited out again until `sinir`. A page that draws no frames (hidden) is not waited for.
+ * Calls `f` once, in an idle moment after the next frame (so an answer that has just arrived
+ * is drawn before the cache is serialised), and by `sinir` at the latest: a page that draws no
+ * frames (hidden) is not waited for past it.
  */
-function bostaKare(f: () => void, sinir: number): void {
-  if (typeof requestAnimationFrame !== "function" || document.visibilityState === "hidden") {
-    setTimeout(f, 0);
-    return;
-  }
-  const istendi = performance.now();
+function bosAnda(f: () => void, sinir: number): void {
+  if (Date.now() >= sinir) return f();
   let oldu = false;
-  const bir = (gec: boolean) => {
+  const bir = () => {
     if (oldu) return;
     oldu = true;
     clearTimeout(yedek);
-    if (gec && Date.now() < sinir) bostaKare(f, sinir);
-    else f();
+    f();
   };
-  const yedek = setTimeout(() => bir(false), 2000);
-  requestAnimationFrame(() => bir(performance.now() - istendi > 50));
+  const yedek = setTimeout(bir, sinir - Date.now());
+  if (typeof requestIdleCallback === "function") requestIdleCallback(bir);
+  else if (typeof requestAnimationFrame === "function") requestAnimationFrame(() => setTimeout(bir, 0));
 }
 
 /**
- * At most one write a second, with the latest state, made once no query has changed for a
- * while and in a frame that came on time: an answer that has just arrived is drawn before the
- * whole cache is serialised. The write itself is a task after that frame.
+ * The stored copy of the cache: at most one write every `araMs`, each with the latest state and
+ * made at most `araMs` after the change it carries. A page going away writes what is still
+ * waiting inside its event, straight to storage: a task queued then would never run. A write
+ * that fails (full storage) is dropped, with no retry and no message. Reads and removals are the
+ * storage persister's, which keeps the record as the JSON of the persisted client, as here.
  */
-export function kareSonraYazan(
-  ic: Persister, araMs = 1000, kare: (f: () => void, sinir: number) => void = bostaKare,
-): Persister {
+function seyrekYazan(depo: Storage | undefined, anahtar: string, araMs: number): Persister {
+  const ic = createSyncStoragePersister({ storage: depo, key: anahtar, throttleTime: 0 });
   let son: PersistedClient | undefined;
-  let sonDegisim = 0;
-  let bekliyor = false;
-  const yaz = () => {
-    bekliyor = false;
-    if (son) void ic.persistClient(son);
+  let sonYazma = -Infinity;
+  // Number of the write that waits, 0 when none; a write made early ends the wait of its number.
+  let bekleyen = 0;
+  let sayac = 0;
+  const yaz = (n: number) => {
+    if (n !== bekleyen) return;
+    bekleyen = 0;
+    sonYazma = Date.now();
+    try {
+      depo?.setItem(anahtar, JSON.stringify(son));
+    } catch {
+      // dropped
+    }
   };
-  const bekle = (sinir: number) => {
-    const kalan = sonDegisim + SAKIN_MS - Date.now();
-    if (kalan > 0 && Date.now() < sinir) setTimeout(() => bekle(sinir), kalan);
-    else kare(yaz, sinir);
-  };
-  // A page going away writes what is still waiting, so a quit inside the wait loses nothing.
   if (typeof window !== "undefined") {
     window.addEventListener("pagehide", () => {
-      if (bekliyor) yaz();
+      if (bekleyen) yaz(bekleyen);
     });
   }
   return {
     persistClient(c) {
       son = c;
-      sonDegisim = Date.now();
-      if (bekliyor) return;
-      bekliyor = true;
-      setTimeout(() => bekle(Date.now() + EN_COK_MS), araMs);
+      if (bekleyen) return;
+      const n = (bekleyen = ++sayac);
+      const simdi = Date.now();
+      // Bounded both ways, so a clock set back cannot hold the write for longer than the interval.
+      const ara = Math.min(araMs, Math.max(0, sonYazma + araMs - simdi));
+      setTimeout(() => bosAnda(() => yaz(n), simdi + araMs), ara);
     },
     restoreClient: () => ic.restoreClient(),
     removeClient: () => ic.removeClient(),
   };
 }
 
-// A failed write (full storage) is dropped: no retry is given.
-export const cachePersister = kareSonraYazan(createSyncStoragePersister({
-  storage: yerelDepo(),
-  key: CACHE_KEY,
-  throttleTime: 0,
-}));
+export const cachePersister = seyrekYazan(yerelDepo(), CACHE_KEY, 1000);
 
 /** Options of the persisting provider at the render root. */
 export const persistOptions = { persister: cachePersister, maxAge: CACHE_MAX_AGE, buster: cacheBuster };
