@@ -1,10 +1,10 @@
-import { useEffect, useRef, type HTMLAttributes } from "react";
+import { useEffect, useRef, type HTMLAttributes, type ReactNode } from "react";
 import {
   createColumnHelper,
-  flexRender,
   getCoreRowModel,
   useReactTable,
   type ColumnDef,
+  type ColumnDefTemplate,
   type RowData,
 } from "@tanstack/react-table";
 import { useVirtualizer } from "@tanstack/react-virtual";
@@ -59,6 +59,15 @@ export interface VeriTabloOzellikleri<T> {
 }
 
 const BOS_DIZI: never[] = [];
+
+/**
+ * A header or cell template, called rather than mounted as a component: screens build their
+ * columns anew on every render, and a template mounted as a component of a new type each time
+ * would draw its elements anew (a sort button loses the focus it just had).
+ */
+function sablon<P extends object>(t: ColumnDefTemplate<P> | undefined, p: P): ReactNode {
+  return typeof t === "function" ? t(p) : (t ?? null);
+}
 
 export default function VeriTablo<T>({
   veri,
@@ -143,7 +152,7 @@ export default function VeriTablo<T>({
                 const taban = h.column.columnDef.meta?.sag ? "vt-hucre vt-sag" : "vt-hucre";
                 return (
                   <div key={h.id} role="columnheader" {...ek} className={ek.className ? `${taban} ${ek.className}` : taban}>
-                    {h.isPlaceholder ? null : flexRender(h.column.columnDef.header, h.getContext())}
+                    {h.isPlaceholder ? null : sablon(h.column.columnDef.header, h.getContext())}
                   </div>
                 );
               })}
@@ -175,7 +184,7 @@ export default function VeriTablo<T>({
                     const taban = meta?.sag ? "vt-hucre vt-sag" : "vt-hucre";
                     return (
                       <div key={hucre.id} role="gridcell" className={ton ? `${taban} ${ton}` : taban}>
-                        {flexRender(hucre.column.columnDef.cell, hucre.getContext())}
+                        {sablon(hucre.column.columnDef.cell, hucre.getContext())}
                         <FlasIsareti yon={d} anahtar={flasAnahtar ? flasAnahtar(satir.original) : 0} />
                       </div>
                     );

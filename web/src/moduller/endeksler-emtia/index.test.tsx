@@ -36,17 +36,30 @@ const yuklendi = () => screen.findByText("Nikkei 225", { selector: ".vt-satir .v
 const alan = () => screen.getByLabelText(/^Dünya endeksleri tablosu/);
 
 describe("world indices", () => {
-  it("after a click on a sort header the arrow keys still move the selection", async () => {
+  const baslik = () => screen.getByRole("button", { name: "ENDEKS kolonuna göre sırala" });
+
+  it("after a mouse click on a sort header the arrow keys still move the selection", async () => {
     ac();
     await yuklendi();
     expect(secili()).toBe("Nikkei 225");
-    const baslik = () => screen.getByRole("button", { name: "ENDEKS kolonuna göre sırala" });
-    fireEvent.click(baslik());
+    fireEvent.click(baslik(), { detail: 1 });
     expect(secili()).toBe("S&P 500");
     fireEvent.keyDown(document.activeElement!, { key: "ArrowDown" });
     expect(secili()).toBe("Nikkei 225");
     fireEvent.keyDown(alan(), { key: "ArrowDown" });
     expect(secili()).toBe("FTSE 100");
+  });
+
+  it("Enter or Space on a sort header (a click of detail 0) sorts and leaves the focus on the header", async () => {
+    ac();
+    await yuklendi();
+    baslik().focus();
+    fireEvent.click(baslik());
+    expect(secili()).toBe("S&P 500");
+    expect(document.activeElement).toBe(baslik());
+    fireEvent.click(baslik());
+    expect(secili()).toBe("BIST 100");
+    expect(document.activeElement).toBe(baslik());
   });
 
   it("choosing a region puts the selection back on its first row", async () => {

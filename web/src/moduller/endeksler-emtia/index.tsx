@@ -1,5 +1,5 @@
 import "./index.css";
-import { useMemo, useRef, useState, type ReactNode } from "react";
+import { useMemo, useRef, useState, type MouseEvent, type ReactNode } from "react";
 import { useGlobalIndices, useGoldForex } from "../../cekirdek/veri/sorgular";
 import Panel from "../../ui/Panel";
 import TazelikRozeti from "../../ui/TazelikRozeti";
@@ -89,10 +89,14 @@ function Suzgec<T extends string>({ etiket, toplam, secenekler, secili, onSec }:
 function TabloAlani({ etiket, adet, secili, onSec, children }: { etiket: string; adet: number; secili: number; onSec: (i: number) => void; children: ReactNode }) {
   const tus = useKlavyeSecimi({ adet, secili, onSec });
   const kutu = useRef<HTMLDivElement>(null);
-  // A click inside (a row or a sort header, which is drawn anew and loses focus) leaves the
-  // focus on the area, so the arrow keys keep moving the selection.
+  // A pointer click inside (a row, or a sort header) leaves the focus on the area, so the arrow
+  // keys keep moving the selection; a click from the keyboard (Enter or Space on a sort header,
+  // detail 0) leaves the focus where it is.
+  const tikla = (e: MouseEvent) => {
+    if (e.detail > 0) kutu.current?.focus({ preventScroll: true });
+  };
   return (
-    <div className="ee-tablo" ref={kutu} tabIndex={0} aria-label={etiket} onKeyDown={tus} onClick={() => kutu.current?.focus({ preventScroll: true })}>
+    <div className="ee-tablo" ref={kutu} tabIndex={0} aria-label={etiket} onKeyDown={tus} onClick={tikla}>
       {children}
     </div>
   );
