@@ -4,9 +4,12 @@ sign-in form, and memory once idle (proportional set size of the process tree), 
 and for a bare WebKitGTK window, alternating; each figure is the median of the ratios of the
 pairs. Like for like, the bare window shows the same sign-in form: the browser build of the
 current sources (it needs no native channel), made afresh on every run, packed and served from
-memory the way the program serves its embedded files (bench/ciplak.py).
+memory the way the program serves its embedded files (bench/ciplak.py), and drawing under the
+program's policy (both policies are printed; CIZIM=gl or CIZIM=dogrudan forces the bare window's).
 
-Run inside a private session: tests/gui/oturum.sh /usr/bin/python3 bench/baslangic.py
+Run inside a private session, taking turns with the other real-window runs (fixed ports):
+  flock /tmp/quorvin-pencere.lock env QUORVIN_DERLEME=<build> tests/gui/oturum.sh /usr/bin/python3 bench/baslangic.py
+TUR (rounds, default 7) shortens a trial run.
 """
 import os
 import statistics
@@ -18,7 +21,7 @@ import time
 from Xlib import X, display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ciplak import ciplak_komutu  # noqa: E402
+from ciplak import ciplak_komutu, program_cizimi  # noqa: E402
 
 KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DERLEME = os.environ.get("QUORVIN_DERLEME", os.path.join(KOK, "build"))
@@ -94,8 +97,9 @@ def olc(komut, giris=False):
     ortam = dict(os.environ, HOME=profil, XDG_CONFIG_HOME=profil + "/c", XDG_DATA_HOME=profil + "/d",
                  XDG_CACHE_HOME=profil + "/k")
     ekran = display.Display()
+    cikti = tempfile.TemporaryFile("w+")
     bas = time.monotonic()
-    s = subprocess.Popen(komut, env=ortam, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    s = subprocess.Popen(komut, env=ortam, stdin=subprocess.DEVNULL, stdout=cikti, stderr=subprocess.DEVNULL)
     sure = giris_suresi = None
     p = None
     while time.monotonic() - bas < 30:
@@ -115,11 +119,21 @@ def olc(komut, giris=False):
     s.wait()
     ekran.close()
     subprocess.run(["rm", "-rf", profil])
+    # the bare window's first line names the drawing policy it ran under
+    cikti.seek(0)
+    cizim = cikti.readline().strip().partition("cizim: ")[2]
+    cikti.close()
+    if cizim:
+        cizimler.add(cizim)
     return (sure, giris_suresi) if giris else sure, bellek
+
+
+cizimler = set()
 
 
 def main():
     ciplak = ciplak_komutu(DERLEME)
+    yuk = os.getloadavg()
     ilk, giris, bellek = [], [], []
     for _ in range(TUR):
         (ps, pg), pb = olc([PROGRAM], giris=True)
@@ -136,6 +150,8 @@ def main():
         return (statistics.median(p for p, _ in ciftler), statistics.median(c for _, c in ciftler),
                 statistics.median(p / c for p, c in ciftler))
 
+    print("cizim: program %s, ciplak pencere %s; yuk ortalamasi (1 dk) basta %.2f, sonda %.2f, %d cekirdek"
+          % (program_cizimi(), "/".join(sorted(cizimler)) or "?", yuk[0], os.getloadavg()[0], os.cpu_count()))
     p, c, o = ozet(ilk)
     print("ilk boyama (soguk baslangic), %d cift: program %.0f ms, ciplak WebKitGTK penceresi %.0f ms, "
           "ciftlerin oran medyani %.2f" % (len(ilk), p * 1000, c * 1000, o))

@@ -1,9 +1,15 @@
 // The baseline for the start-up and CPU figures: a bare WebKitGTK window of the same size with no
 // project code but the asset table, showing a web build packed the way the program packs its own
-// (one brotli stream per file) and served from memory through the same lookup.
+// (one brotli stream per file) and served from memory through the same lookup. It draws under the
+// program's policy (CIZIM=gl or CIZIM=dogrudan forces one) and prints the policy that ran as its
+// first stdout line. For a driver: each stdin line is a script to run, answered by a line
+// "= <JSON>" or "! <error>"; the page's window.webkit.messageHandlers.olcum.postMessage(x) prints
+// "@ <JSON>".
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +17,7 @@
 #include <vector>
 
 #include "kabuk/varliklar.hpp"
+#include "platform/gtk/cizim_politikasi.hpp"
 
 namespace {
 
@@ -77,6 +84,70 @@ void yuklendi(WebKitWebView* v, WebKitLoadEvent olay, gpointer betik) {
   }, new std::pair<WebKitWebView*, const char*>(v, static_cast<const char*>(betik)));
 }
 
+void json_yaz(const char* on, JSCValue* deger) {
+  char* json = deger ? jsc_value_to_json(deger, 0) : nullptr;
+  std::printf("%s %s\n", on, json ? json : "null");
+  std::fflush(stdout);
+  g_free(json);
+}
+
+void betik_bitti(GObject* kaynak, GAsyncResult* sonuc, gpointer) {
+  GError* hata = nullptr;
+  JSCValue* deger = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, &hata);
+  if (!deger) {
+    std::printf("! %s\n", hata ? hata->message : "?");
+    std::fflush(stdout);
+    if (hata) g_error_free(hata);
+    return;
+  }
+  json_yaz("=", deger);
+  g_object_unref(deger);
+}
+
+gboolean satir_geldi(GIOChannel* kanal, GIOCondition, gpointer gorunum) {
+  gchar* satir = nullptr;
+  gsize uzunluk = 0;
+  if (g_io_channel_read_line(kanal, &satir, &uzunluk, nullptr, nullptr) != G_IO_STATUS_NORMAL) {
+    g_free(satir);
+    return G_SOURCE_REMOVE;  // end of input: the window stays
+  }
+  webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(gorunum), satir, -1, nullptr, nullptr, nullptr, betik_bitti,
+                                      nullptr);
+  g_free(satir);
+  return G_SOURCE_CONTINUE;
+}
+
+void mesaj_geldi(WebKitUserContentManager*, WebKitJavascriptResult* sonuc, gpointer) {
+  json_yaz("@", webkit_javascript_result_get_js_value(sonuc));
+}
+
+// The program's rule unless CIZIM names one; returns the policy's name.
+const char* cizim_sec(WebKitWebView* gorunum) {
+  const char* istenen = g_getenv("CIZIM");
+  WebKitSettings* ayar = webkit_web_view_get_settings(gorunum);
+  if (istenen && std::strcmp(istenen, "gl") == 0)
+    webkit_settings_set_hardware_acceleration_policy(ayar, WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
+  else if (istenen && std::strcmp(istenen, "dogrudan") == 0)
+    webkit_settings_set_hardware_acceleration_policy(ayar, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  else
+    quorvin::platform::gtk::cizim_politikasini_uygula(gorunum);
+  switch (webkit_settings_get_hardware_acceleration_policy(ayar)) {
+    case WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER: return "NEVER";
+    case WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS: return "ALWAYS";
+    default: return "ON_DEMAND";
+  }
+}
+
+// The stream stand-in's certificate for its run (QUORVIN_AKIS_SERTIFIKASI), as the program trusts it.
+void akis_sertifikasi(WebKitWebContext* baglam) {
+  const char* yol = g_getenv("QUORVIN_AKIS_SERTIFIKASI");
+  if (!yol || !*yol) return;
+  GTlsCertificate* sertifika = g_tls_certificate_new_from_file(yol, nullptr);
+  if (!sertifika) return;
+  webkit_web_context_allow_tls_certificate_for_host(baglam, sertifika, "localhost");
+  g_object_unref(sertifika);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,11 +164,21 @@ int main(int argc, char** argv) {
   webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(baglam), "dosya");
   webkit_security_manager_register_uri_scheme_as_cors_enabled(webkit_web_context_get_security_manager(baglam), "dosya");
   webkit_web_context_register_uri_scheme(baglam, "dosya", istek, nullptr, nullptr);
+  akis_sertifikasi(baglam);
   GtkWidget* pencere = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(pencere), "Quorvin");
   gtk_window_set_default_size(GTK_WINDOW(pencere), 1440, 900);
   gtk_window_set_position(GTK_WINDOW(pencere), GTK_WIN_POS_CENTER);
-  GtkWidget* gorunum = webkit_web_view_new();
+  WebKitUserContentManager* icerik = webkit_user_content_manager_new();
+  webkit_user_content_manager_register_script_message_handler(icerik, "olcum");
+  g_signal_connect(icerik, "script-message-received::olcum", G_CALLBACK(mesaj_geldi), nullptr);
+  GtkWidget* gorunum = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", icerik, nullptr));
+  g_object_unref(icerik);
+  std::printf("cizim: %s\n", cizim_sec(WEBKIT_WEB_VIEW(gorunum)));
+  std::fflush(stdout);
+  GIOChannel* girdi = g_io_channel_unix_new(0);
+  g_io_add_watch(girdi, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP), satir_geldi, gorunum);
+  g_io_channel_unref(girdi);
   gtk_container_add(GTK_CONTAINER(pencere), gorunum);
   g_signal_connect(pencere, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   if (argc > 3) g_signal_connect(gorunum, "load-changed", G_CALLBACK(yuklendi), argv[3]);

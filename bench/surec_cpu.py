@@ -1,5 +1,6 @@
 """CPU time of a process and all its descendants, read from /proc (the program and its WebKit
-processes: paint and composite included), second by second."""
+processes: paint and composite included), second by second. The tree is read again at every
+sample: the web, network and GPU processes start after the program does."""
 import os
 import time
 
@@ -28,31 +29,74 @@ def alt_surecler(kok):
     return sonuc
 
 
+def _stat(p):
+    """(name, start time, CPU seconds used so far) of process `p`, or None once it is gone."""
+    try:
+        with open("/proc/%d/stat" % p) as f:
+            metin = f.read()
+    except OSError:
+        return None
+    alanlar = metin.rsplit(")", 1)[1].split()
+    return metin[metin.index("(") + 1:metin.rindex(")")], alanlar[19], (int(alanlar[11]) + int(alanlar[12])) / TIK
+
+
 def cpu(pidler):
     """CPU seconds used so far per process name (utime + stime)."""
     toplam = {}
     for p in pidler:
-        try:
-            with open("/proc/%d/stat" % p) as f:
-                metin = f.read()
-        except OSError:
-            continue
-        ad = metin[metin.index("(") + 1:metin.rindex(")")]
-        alanlar = metin.rsplit(")", 1)[1].split()
-        toplam[ad] = toplam.get(ad, 0.0) + (int(alanlar[11]) + int(alanlar[12])) / TIK
+        s = _stat(p)
+        if s:
+            toplam[s[0]] = toplam.get(s[0], 0.0) + s[2]
     return toplam
+
+
+class Agac:
+    """CPU seconds a process tree has used since the first reading, per process name. Each
+    reading finds the tree's members again; a process new since the last reading counts all it
+    has used (it started after that reading), one that ended loses its last part second."""
+
+    def __init__(self, kok):
+        self.kok = kok
+        self.toplam = {}
+        self.son = self._uyeler()
+
+    def _uyeler(self):
+        uyeler = {}
+        for p in alt_surecler(self.kok):
+            s = _stat(p)
+            if s:
+                uyeler[(p, s[1])] = (s[0], s[2])
+        return uyeler
+
+    def oku(self):
+        simdi = self._uyeler()
+        for anahtar, (ad, saniye) in simdi.items():
+            once = self.son.get(anahtar)
+            self.toplam[ad] = self.toplam.get(ad, 0.0) + saniye - (once[1] if once else 0.0)
+        self.son = simdi
+        return dict(self.toplam)
+
+
+def ornekle(koklar, sure, bitti=None):
+    """The trees of `koklar` sampled at the same moments, every second for `sure` seconds or
+    until `bitti(saniye)` says so (it is called after every sample): one Olcum per root."""
+    agaclar = [Agac(k) for k in koklar]
+    bas = time.monotonic()
+    anlar = [[(bas, {})] for _ in agaclar]
+    while time.monotonic() - bas < sure and not (bitti and bitti(len(anlar[0]) - 1)):
+        time.sleep(1.0)
+        an = time.monotonic()
+        for a, liste in zip(agaclar, anlar):
+            liste.append((an, a.oku()))
+    return [Olcum(k, anlar=liste) for k, liste in zip(koklar, anlar)]
 
 
 class Olcum:
     """CPU of a process tree, sampled every second for `sure` seconds or until `bitti(saniye)`
     says so: in all, per process name and per second, over the whole run or a window of it."""
 
-    def __init__(self, kok, sure, bitti=None):
-        pidler = alt_surecler(kok)
-        self.anlar = [(time.monotonic(), cpu(pidler))]
-        while self.anlar[-1][0] - self.anlar[0][0] < sure and not (bitti and bitti(len(self.anlar) - 1)):
-            time.sleep(1.0)
-            self.anlar.append((time.monotonic(), cpu(pidler)))
+    def __init__(self, kok, sure=0, bitti=None, anlar=None):
+        self.anlar = anlar if anlar is not None else ornekle([kok], sure, bitti)[0].anlar
         self.pencere(0, len(self.anlar) - 1)
 
     def pencere(self, bas, son):

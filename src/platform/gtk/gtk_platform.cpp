@@ -1,4 +1,5 @@
 #include "platform/gtk/gtk_platform.hpp"
+#include "platform/gtk/cizim_politikasi.hpp"
 #include "platform/gtk/web_bildirim.hpp"
 
 #include <gtk/gtk.h>
@@ -94,11 +95,7 @@ class GtkPencere final : public kabuk::PlatformPencere {
     gorunum_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", baglam, "user-content-manager", icerik,
                                             "is-controlled-by-automation", web.otomasyon ? TRUE : FALSE, nullptr));
     g_object_unref(icerik);
-    // Without a GPU render node the compositor would draw every frame through a software GL
-    // rasterizer, many times dearer than painting the damaged part directly.
-    if (!g_file_test("/dev/dri", G_FILE_TEST_IS_DIR))
-      webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(gorunum_),
-                                                       WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    cizim_politikasini_uygula(gorunum_);
     g_object_set_data(G_OBJECT(gorunum_), "quorvin-pencere", this);
     GdkRGBA arka{ayar.arka_plan.kirmizi / 255.0, ayar.arka_plan.yesil / 255.0, ayar.arka_plan.mavi / 255.0,
                  ayar.arka_plan.alfa / 255.0};
