@@ -39,6 +39,31 @@ describe("command palette", () => {
     await girdi().waitFor({ state: "detached" });
   });
 
+  test("a symbol answer that comes after the earlier items were filtered out is highlighted, and Enter opens it", async () => {
+    sayfa = await oturumluSayfaAc(tarayici);
+    // The first search finds symbols at once; the second answers late, when the module and the
+    // earlier symbols have left the list under the highlight.
+    await sayfa.route("**/api/search?**", async (r) => {
+      const q = new URL(r.request().url()).searchParams.get("q") ?? "";
+      const thy = /thy/i.test(q);
+      if (thy) await new Promise((son) => setTimeout(son, 600));
+      const sonuc = thy
+        ? [{ symbol: "THYAO", name: "Türk Hava Yolları A.O.", exchange: "bist" }]
+        : [{ symbol: "KOZAL", name: "Koza Altın", exchange: "bist" }, { symbol: "KONTR", name: "Kontrolmatik", exchange: "bist" }];
+      return r.fulfill({ contentType: "application/json", body: JSON.stringify(sonuc) });
+    });
+    await paletiAc();
+    await sayfa.keyboard.type("isl");
+    await sayfa.getByRole("option", { name: /KOZAL/ }).waitFor();
+    await sayfa.keyboard.press("Control+a");
+    await sayfa.keyboard.type("thyao");
+    const secenek = sayfa.getByRole("option", { name: /THYAO/ });
+    await secenek.waitFor();
+    await expect.poll(() => secenek.getAttribute("aria-selected")).toBe("true");
+    await sayfa.keyboard.press("Enter");
+    await bekleKonum("#/hisse/bist/THYAO");
+  });
+
   test("Alt+Enter opens a module, and a symbol with a slash kept whole, in the right panel", async () => {
     sayfa = await oturumluSayfaAc(tarayici);
     await sayfa.route("**/api/search?**", (r) => {

@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState, type KeyboardEvent } from "react";
+import { useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent } from "react";
 import { Command } from "cmdk";
 import * as Dialog from "@radix-ui/react-dialog";
 import { useNavigate } from "react-router";
@@ -66,6 +66,17 @@ function PaletIcerigi({ onKapat, onCikis, onBolmeAcKapa, onYardim, onSagdaAc }: 
   const sagYollari = new Map<string, string>();
   for (const g of gruplar) for (const m of g.moduller) sagYollari.set(`modul:${m.yol}`, "/" + m.yol.toLowerCase());
   for (const r of sonuclar) sagYollari.set(`sembol:${r.exchange}:${r.symbol}`, hisseYolu(r.exchange, sembolBuyuk(r.symbol)));
+
+  // Item values in the list's order. When the items change under the highlight (a symbol answer
+  // arriving after the typed text dropped the highlighted module) the first item takes it, so
+  // Enter always opens the first thing shown.
+  const degerler = [...sagYollari.keys(), ...komutlar.map((k) => `komut:${k.kimlik}`)];
+  const degerAnahtari = degerler.join("\n");
+  useLayoutEffect(() => {
+    if (!degerler.includes(secili)) setSecili(degerler[0] ?? "");
+    // The joined values stand for the list.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [degerAnahtari, secili]);
 
   const git = (yol: string) => {
     navigate(yol);
