@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
+import type { Browser, Locator, Page } from "playwright-core";
 import { ARAYUZ_URL, girisYap, goruntuYolu, servisAyarla, tarayiciKur } from "./ortam";
 
 // Research bench, radar, simulation and Islamic screening against the sample service.
@@ -49,6 +49,22 @@ async function sagPanel(yol: string) {
 }
 
 const metin = (secici: string) => sayfa.locator(secici).first().textContent();
+
+/** Dates under `kok` whose text runs over more than one line. */
+const kirikTarihler = (kok: Locator) => kok.evaluate((el) => {
+  const kirik: string[] = [];
+  const gez = document.createTreeWalker(el, NodeFilter.SHOW_TEXT);
+  for (let n = gez.nextNode(); n; n = gez.nextNode()) {
+    const t = n as Text;
+    for (const m of t.data.matchAll(/\d{4}-\d{2}-\d{2}|\d{2}\.\d{2}\.\d{4}/g)) {
+      const a = document.createRange();
+      a.setStart(t, m.index);
+      a.setEnd(t, m.index + m[0].length);
+      if (new Set([...a.getClientRects()].map((r) => Math.round(r.top))).size > 1) kirik.push(m[0]);
+    }
+  }
+  return kirik;
+});
 
 describe("simulation", () => {
   test("Monte Carlo: summary, table, a scenario's fan; the amount recomputes without reloading", async () => {
@@ -428,6 +444,28 @@ describe("smallest window and split panel", () => {
     await sayfa.locator(".ar").waitFor();
     await sagPanel("/radar");
     await sekmeler(SAG, "arastirma-radar-bolunmus", [{ hazir: ".rd-tablo .vt-satir", tikla: ".rd-tablo .vt-satir" }]);
+  });
+
+  test("in the narrow rail beside the list no date breaks inside itself, also beside a long symbol", async () => {
+    const tarih = "2026-12-14";
+    const canli = {
+      hazir: true, durum: "aday", strateji: { ad: "Değer + momentum" }, son_veri_gunu: tarih,
+      bugun_al_sinyalleri: [{ ticker: "SHOP.TO", haber_riski: true, skor: 71, guncel_fiyat: 1234.5 }],
+      guncel_portfoy: [
+        { ticker: "SHOP.TO", giris_tarihi: tarih, guncel_fiyat: 1234.5, acik_getiri_pct: -12.34 },
+        { ticker: "KO", giris_tarihi: tarih, guncel_fiyat: 66.35, acik_getiri_pct: 1.5 },
+      ],
+    };
+    sayfa = await ac("/arastirma", { w: 1024, h: 640, yakala: [{ desen: /\/api\/live-strategy-signals\//, govde: () => canli }] });
+    const ray = sayfa.locator(".ar-ray");
+    await sayfa.locator(".ar .vt-satir").first().click();
+    for (const [sekme, hazir] of [["Aday", ".ar-aday-ad"], ["İzleme", ".ar-kart"], ["Sinyal", ".ar-sinyal .ar-satir"]]) {
+      await ray.getByRole("tab", { name: new RegExp(`^${sekme}`) }).click();
+      await ray.locator(hazir).first().waitFor();
+      expect(await kirikTarihler(ray), sekme).toEqual([]);
+    }
+    await ray.locator(".ar-sinyal .ar-blok").last().scrollIntoViewIfNeeded();
+    await goruntu("arastirma-ray-tarihler");
   });
 
   test("simulation tabs at 1024 × 640 and in a split panel", async () => {

@@ -302,7 +302,9 @@ function AdayAyrintisi({ aday: a, pencere }: { aday: AdayStrateji | null; pencer
       <div className="ar-blok">
         <div className="ar-blok-bas">
           <span>ÖZKAYNAK EĞRİSİ</span>
-          <span className="mono">{`${pencere.baslangic || "—"} – ${pencere.bitis || "—"}`}</span>
+          <span className="mono">
+            <span className="tarih">{pencere.baslangic || "—"}</span> – <span className="tarih">{pencere.bitis || "—"}</span>
+          </span>
         </div>
         {egri ? <CizgiCizimi g={egri} etiket="Aday stratejinin özkaynak eğrisi" /> : <p className="ar-kucuk">Eğri için yeterli nokta yok.</p>}
         <p className="ar-kucuk">
@@ -380,7 +382,9 @@ function IzlemeKarti({ a }: { a: IzlemeAdayi }) {
         <span><M m={isaretliYuzde(a.bench)} /> <small>endeks</small></span>
         <span><M m={puan(a.alfa)} /> <small>fark</small></span>
       </div>
-      <p className="ar-kucuk mono">{`İzleme başlangıcı ${a.inception} · son nokta ${a.son}`}</p>
+      <p className="ar-kucuk mono">
+        İzleme başlangıcı <span className="tarih">{a.inception}</span> · son nokta <span className="tarih">{a.son}</span>
+      </p>
     </div>
   );
 }
@@ -394,7 +398,7 @@ function CanliSinyaller({ s, pazarEtiketi: etiket, onAc }: { s: CanliSinyal; paz
       </div>
       <div className="ar-cipler">
         <span className="ar-cip">{etiket}</span>
-        <span className="ar-cip">{`son veri ${s.sonVeriGunu}`}</span>
+        <span className="ar-cip tarih">{`son veri ${s.sonVeriGunu}`}</span>
       </div>
       {s.ayi && (
         <div className="ar-ayi">Endeks 200 günlük ortalamasının altında (risk-off rejimi) — strateji bugün yeni alım üretmiyor.</div>
@@ -406,7 +410,7 @@ function CanliSinyaller({ s, pazarEtiketi: etiket, onAc }: { s: CanliSinyal; paz
         ) : (
           s.alimlar.map((a, i) => (
             <div className="ar-satir" key={`${a.ticker}#${i}`}>
-              <button type="button" className="ar-sembol" onClick={() => onAc(a.ticker)}>{a.ticker}</button>
+              <button type="button" className="ar-sembol" title={a.ticker} onClick={() => onAc(a.ticker)}>{a.ticker}</button>
               <span>{a.haberRiski && <span className="ar-haber" title="Son dönemde olumsuz önemli haber var">haber riski</span>}</span>
               <span className="ar-sag mono"><M m={sayi(a.skor)} /></span>
               <span className="ar-sag mono"><M m={sayi(a.fiyat, 2)} /></span>
@@ -421,8 +425,8 @@ function CanliSinyaller({ s, pazarEtiketi: etiket, onAc }: { s: CanliSinyal; paz
         ) : (
           s.portfoy.map((p, i) => (
             <div className="ar-satir" key={`${p.ticker}#${i}`}>
-              <button type="button" className="ar-sembol" onClick={() => onAc(p.ticker)}>{p.ticker}</button>
-              <span className="mono ar-soluk">{p.giris}</span>
+              <button type="button" className="ar-sembol" title={p.ticker} onClick={() => onAc(p.ticker)}>{p.ticker}</button>
+              <span className="mono ar-soluk tarih">{p.giris}</span>
               <span className="ar-sag mono"><M m={sayi(p.fiyat, 2)} /></span>
               <span className="ar-sag mono"><M m={isaretliYuzde(p.getiri, 2)} /></span>
             </div>

@@ -179,7 +179,7 @@ function BultenListesi({ liste, secili, onSec }: { liste: Bulten[]; secili: numb
         >
           <span className="bt-serit" aria-hidden="true" />
           <div className="bt-meta mono">
-            <span className="bt-tarih">{kisaTarih(b.date) || "—"}</span>
+            <span className="bt-tarih tarih">{kisaTarih(b.date) || "—"}</span>
             {b.views !== undefined && (
               <>
                 <span className="bt-nokta" aria-hidden="true" />

@@ -160,7 +160,7 @@ function SinyalAyrintisi({ s, tarih, onAc }: { s: RadarSinyali; tarih: string; o
         <b className="rd-sembol">{s.ticker}</b>
         <Rozet ton={s.tur.ton}>{s.tur.etiket}</Rozet>
         <span className="rd-soluk mono">{`RADAR ${sayi(s.skor).metin}`}</span>
-        {tarih && <span className="rd-soluk mono">{tarih}</span>}
+        {tarih && <span className="rd-soluk mono tarih">{tarih}</span>}
         <button type="button" className="rd-dugme" onClick={onAc}>Hisse detayı →</button>
       </header>
       <div className="rd-ayrinti-govde">
@@ -260,7 +260,7 @@ function KagitGorunumu({ k: v }: { k: KagitVerisi }) {
           <div className="rd-islemler">
             {v.islemler.slice(0, 12).map((t, i) => (
               <div className="rd-islem mono" key={`${t.tarih}:${t.ticker}#${i}`}>
-                <span className="rd-soluk">{t.tarih}</span>
+                <span className="rd-soluk tarih">{t.tarih}</span>
                 <span className={satisMi(t.eylem) ? "rd-neg" : "rd-pos"}>{t.eylem}</span>
                 <b>{t.ticker}</b>
                 <span>{`${sayi(t.adet).metin} × ${sayi(t.fiyat, 2).metin}`}</span>

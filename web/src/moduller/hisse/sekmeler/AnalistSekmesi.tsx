@@ -133,7 +133,7 @@ function IceridenBolumu({ sembol }: { sembol: string }) {
           {islemler.map((t, i) => (
             <div className="hsk-islem" key={i}>
               <span className="hsk-islem-kisi" title={t.ad ?? undefined}>{t.kisi}</span>
-              <span className="hsk-islem-tarih mono">{t.tarih ?? ""}</span>
+              <span className="hsk-islem-tarih mono tarih">{t.tarih ?? ""}</span>
               <span className={t.ton ? `hsk-islem-adet mono ${t.ton}` : "hsk-islem-adet mono"}>{t.degisim}</span>
             </div>
           ))}
