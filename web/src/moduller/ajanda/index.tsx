@@ -188,11 +188,13 @@ export default function AjandaEkrani() {
                   </div>
                   <div className="aj-satir-govde">
                     <div className="aj-liste-sutun">
-                      <div className="aj-liste-bas aj-kolonlar" aria-hidden="true">
-                        <span>Tarih</span><span>Gün</span><span /><span>Sembol</span><span>Olay</span><span className="aj-sag">Değer</span><span>Piyasa</span><span>Tür</span>
-                      </div>
                       {gorunen.length === 0 ? (
-                        <BosDurum ikon="arastirma" baslik="Filtreye uyan kayıt yok" alt="Tür, piyasa ya da arama filtresini gevşetmeyi dene." />
+                        <>
+                          <div className="aj-liste-sar aj-liste-bos">
+                            <div className="aj-liste-ic">{LISTE_BASLIGI}</div>
+                          </div>
+                          <BosDurum ikon="arastirma" baslik="Filtreye uyan kayıt yok" alt="Tür, piyasa ya da arama filtresini gevşetmeyi dene." />
+                        </>
                       ) : (
                         <OlayListesi gorunen={gorunen} gruplar={gruplar} secili={etkin} onSec={setSecili} />
                       )}
@@ -228,54 +230,64 @@ export default function AjandaEkrani() {
   );
 }
 
+const LISTE_BASLIGI = (
+  <div className="aj-liste-bas aj-kolonlar" aria-hidden="true">
+    <span>Tarih</span><span>Gün</span><span /><span>Sembol</span><span>Olay</span><span className="aj-sag">Değer</span><span>Piyasa</span><span>Tür</span>
+  </div>
+);
+
 function OlayListesi({ gorunen, gruplar, secili, onSec }: { gorunen: TarihliOlay[]; gruplar: KovaGrubu[]; secili: number | null; onSec: (i: number) => void }) {
   const kutu = useRef<HTMLDivElement>(null);
   const tus = useKlavyeSecimi({ adet: gorunen.length, secili, onSec, sayfa: () => 10, uclar: true });
-  useSeciliGorunur(kutu, secili, 24, gruplar);
+  // the column header and a bucket header stick over the top of the list
+  useSeciliGorunur(kutu, secili, 48, gruplar);
   return (
-    <div className="aj-liste" ref={kutu} role="grid" aria-label="Ajanda kayıtları" aria-rowcount={gorunen.length} tabIndex={0} onKeyDown={tus}>
-      {gruplar.map((g) => {
-        const ilk = gorunen[g.satirlar[0]];
-        const son = gorunen[g.satirlar[g.satirlar.length - 1]];
-        return (
-          <div className={`aj-kova aj-kova-${g.anahtar}`} role="rowgroup" aria-label={g.baslik} key={g.anahtar}>
-            <div className="aj-kova-bas" aria-hidden="true">
-              <span className="aj-kova-baslik">{g.baslik}</span>
-              <span className="aj-vurgu mono">{g.satirlar.length}</span>
-              <span className="aj-kova-cizgi" />
-              <span className="aj-kova-aralik mono">
-                {listeTarihi(ilk.anahtar)}
-                {g.satirlar.length > 1 ? ` – ${listeTarihi(son.anahtar)}` : ""}
-              </span>
+    <div className="aj-liste-sar aj-liste" ref={kutu} role="grid" aria-label="Ajanda kayıtları" aria-rowcount={gorunen.length} tabIndex={0} onKeyDown={tus}>
+      <div className="aj-liste-ic">
+        {LISTE_BASLIGI}
+        {gruplar.map((g) => {
+          const ilk = gorunen[g.satirlar[0]];
+          const son = gorunen[g.satirlar[g.satirlar.length - 1]];
+          return (
+            <div className={`aj-kova aj-kova-${g.anahtar}`} role="rowgroup" aria-label={g.baslik} key={g.anahtar}>
+              <div className="aj-kova-bas" aria-hidden="true">
+                <span className="aj-kova-baslik">{g.baslik}</span>
+                <span className="aj-vurgu mono">{g.satirlar.length}</span>
+                <span className="aj-kova-cizgi" />
+                <span className="aj-kova-aralik mono">
+                  {listeTarihi(ilk.anahtar)}
+                  {g.satirlar.length > 1 ? ` – ${listeTarihi(son.anahtar)}` : ""}
+                </span>
+              </div>
+              {g.satirlar.map((i) => {
+                const { olay, anahtar } = gorunen[i];
+                const t = olayTuru(olay.type);
+                const deger = olayDegeri(olay);
+                return (
+                  <div
+                    key={i}
+                    role="row"
+                    aria-rowindex={i + 1}
+                    aria-selected={i === secili}
+                    className={i === secili ? "aj-satir aj-kolonlar aj-satir-sec" : "aj-satir aj-kolonlar"}
+                    title={`${olay.ticker ?? ""} · ${t.etiket} · ${anahtar}`}
+                    onClick={() => onSec(i)}
+                  >
+                    <span role="gridcell" className="mono">{listeTarihi(anahtar)}</span>
+                    <span role="gridcell" className="mono aj-sonuk">{listeGunu(anahtar)}</span>
+                    <span role="gridcell" className={`aj-tik ${t.tik}`} />
+                    <span role="gridcell" className="aj-sembol mono">{olay.ticker || "—"}</span>
+                    <span role="gridcell" className="aj-olay-adi">{olayAdi(olay)}</span>
+                    <span role="gridcell" className="aj-sag mono">{deger || "—"}</span>
+                    <span role="gridcell" className="mono aj-sonuk">{ajandaPiyasaAdi(piyasaKodu(olay.market))}</span>
+                    <span role="gridcell"><Rozet ton={t.ton}>{t.kisa}</Rozet></span>
+                  </div>
+                );
+              })}
             </div>
-            {g.satirlar.map((i) => {
-              const { olay, anahtar } = gorunen[i];
-              const t = olayTuru(olay.type);
-              const deger = olayDegeri(olay);
-              return (
-                <div
-                  key={i}
-                  role="row"
-                  aria-rowindex={i + 1}
-                  aria-selected={i === secili}
-                  className={i === secili ? "aj-satir aj-kolonlar aj-satir-sec" : "aj-satir aj-kolonlar"}
-                  title={`${olay.ticker ?? ""} · ${t.etiket} · ${anahtar}`}
-                  onClick={() => onSec(i)}
-                >
-                  <span role="gridcell" className="mono">{listeTarihi(anahtar)}</span>
-                  <span role="gridcell" className="mono aj-sonuk">{listeGunu(anahtar)}</span>
-                  <span role="gridcell" className={`aj-tik ${t.tik}`} />
-                  <span role="gridcell" className="aj-sembol mono">{olay.ticker || "—"}</span>
-                  <span role="gridcell" className="aj-olay-adi">{olayAdi(olay)}</span>
-                  <span role="gridcell" className="aj-sag mono">{deger || "—"}</span>
-                  <span role="gridcell" className="mono aj-sonuk">{ajandaPiyasaAdi(piyasaKodu(olay.market))}</span>
-                  <span role="gridcell"><Rozet ton={t.ton}>{t.kisa}</Rozet></span>
-                </div>
-              );
-            })}
-          </div>
-        );
-      })}
+          );
+        })}
+      </div>
     </div>
   );
 }
