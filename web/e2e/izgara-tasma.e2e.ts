@@ -21,6 +21,7 @@ const SEKMELER: Record<string, string[]> = {
 const EK_SECICILER: Record<string, string> = {
   egitim: ".egt-arac > *",
   simulasyon: ".vt-satir .sm-tut",
+  ajanda: ".aj-liste-bas > span, .aj-arac > *",
 };
 const BAS_SECICI = '[role="columnheader"], .panel-bas .rozet, .panel-bas .tazelik, .panel-bas button';
 
@@ -133,6 +134,55 @@ describe.each(DUZENLER)("grids at $ad", ({ w, h, bol }) => {
     }
     expect(hatalar).toEqual([]);
   });
+});
+
+describe("agenda list", () => {
+  test.each([...DUZENLER, { ad: "1440 x 900", w: 1440, h: 900, bol: false }])(
+    "at $ad the event names show, the tabs clear the search box and several rows fit",
+    async ({ w, h, bol }) => {
+      const sayfa = await ac(w, h, bol);
+      await git(sayfa, "/ajanda");
+      const panel = panelSecici(bol, "Ajanda");
+      await sayfa.locator(`${panel} .aj-satir`).first().waitFor();
+      await yerlesti(sayfa, panel);
+      await sayfa.screenshot({ path: goruntuYolu(`ajanda-${w}x${h}${bol ? "-yarim" : ""}.png`) });
+      const olcu = await sayfa.locator(panel).evaluate((kok) => {
+        // the part of the list in view: below its column and bucket headers, inside every box that clips it
+        const liste = kok.querySelector(".aj-liste")!;
+        const l = liste.getBoundingClientRect();
+        let ust = l.top + liste.clientTop + 48;
+        let alt = l.top + liste.clientTop + liste.clientHeight;
+        for (let a = liste.parentElement; a && a !== kok.parentElement; a = a.parentElement) {
+          if (getComputedStyle(a).overflowY === "visible") continue;
+          const r = a.getBoundingClientRect();
+          ust = Math.max(ust, r.top + a.clientTop);
+          alt = Math.min(alt, r.top + a.clientTop + a.clientHeight);
+        }
+        const satirlar = [...kok.querySelectorAll(".aj-satir")];
+        const adlar = satirlar.filter((r) => {
+          const b = r.getBoundingClientRect();
+          return b.top >= ust - 0.5 && b.bottom <= alt + 0.5;
+        }).map((r) => {
+          const ad = r.querySelector(".aj-olay-adi")!;
+          return { metin: (ad.textContent ?? "").trim(), en: Math.round(ad.getBoundingClientRect().width) };
+        });
+        const ara = kok.querySelector(".aj-ara")!.getBoundingClientRect();
+        const ortusen = [...kok.querySelectorAll('.aj-sekmeler [role="tab"]')].filter((el) => {
+          const t = el.getBoundingClientRect();
+          return t.right > ara.left + 0.5 && t.left < ara.right - 0.5 && t.bottom > ara.top + 0.5 && t.top < ara.bottom - 0.5;
+        }).map((el) => el.textContent);
+        return { oda: (alt - ust) / satirlar[0].getBoundingClientRect().height, adlar, ortusen };
+      });
+      // room for several rows, each with its event name
+      const sorunlar: string[] = [];
+      if (olcu.oda < 6) sorunlar.push(`listede ${olcu.oda.toFixed(1)} satırlık yer var`);
+      if (olcu.adlar.length < 3) sorunlar.push(`yalnız ${olcu.adlar.length} satır görünüyor`);
+      for (const a of olcu.adlar) if (a.metin === "" || a.en < 120) sorunlar.push(`"${a.metin}" ${a.en} px`);
+      for (const t of olcu.ortusen) sorunlar.push(`"${t}" sekmesi arama kutusunun altında`);
+      expect(sorunlar).toEqual([]);
+      await sayfa.context().close();
+    },
+  );
 });
 
 describe("heat map", () => {
