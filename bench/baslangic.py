@@ -5,7 +5,7 @@ and for a bare WebKitGTK window, alternating; each figure is the median of the r
 pairs. Like for like, the bare window shows the same sign-in form: the browser build of the
 current sources (it needs no native channel), made afresh on every run, packed and served from
 memory the way the program serves its embedded files (bench/ciplak.py), and drawing under the
-program's policy (both policies are printed; CIZIM=gl or CIZIM=dogrudan forces the bare window's).
+program's policy (both are printed; CIZIM=gl, dogrudan or varsayilan forces the bare window's).
 
 Run inside a private session, taking turns with the other real-window runs (fixed ports):
   flock /tmp/quorvin-pencere.lock env QUORVIN_DERLEME=<build> tests/gui/oturum.sh /usr/bin/python3 bench/baslangic.py

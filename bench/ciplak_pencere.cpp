@@ -1,15 +1,14 @@
 // The baseline for the start-up and CPU figures: a bare WebKitGTK window of the same size with no
 // project code but the asset table, showing a web build packed the way the program packs its own
 // (one brotli stream per file) and served from memory through the same lookup. It draws under the
-// program's policy (CIZIM=gl or CIZIM=dogrudan forces one) and prints the policy that ran as its
-// first stdout line. For a driver: each stdin line is a script to run, answered by a line
-// "= <JSON>" or "! <error>"; the page's window.webkit.messageHandlers.olcum.postMessage(x) prints
-// "@ <JSON>".
+// program's policy unless CIZIM says gl, dogrudan or varsayilan (the engine's own), and prints the
+// policy that ran as its first stdout line. For a driver: each stdin line is a script to run,
+// answered by a line "= <JSON>" or "! <error>"; the page's
+// window.webkit.messageHandlers.olcum.postMessage(x) prints "@ <JSON>".
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -123,13 +122,13 @@ void mesaj_geldi(WebKitUserContentManager*, WebKitJavascriptResult* sonuc, gpoin
 
 // The program's rule unless CIZIM names one; returns the policy's name.
 const char* cizim_sec(WebKitWebView* gorunum) {
-  const char* istenen = g_getenv("CIZIM");
+  const std::string istenen = g_getenv("CIZIM") ? g_getenv("CIZIM") : "";
   WebKitSettings* ayar = webkit_web_view_get_settings(gorunum);
-  if (istenen && std::strcmp(istenen, "gl") == 0)
+  if (istenen == "gl")
     webkit_settings_set_hardware_acceleration_policy(ayar, WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
-  else if (istenen && std::strcmp(istenen, "dogrudan") == 0)
+  else if (istenen == "dogrudan")
     webkit_settings_set_hardware_acceleration_policy(ayar, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-  else
+  else if (istenen != "varsayilan")
     quorvin::platform::gtk::cizim_politikasini_uygula(gorunum);
   switch (webkit_settings_get_hardware_acceleration_policy(ayar)) {
     case WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER: return "NEVER";

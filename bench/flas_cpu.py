@@ -20,7 +20,8 @@ The stream stand-in listens on the port of the program's stream origin (its buil
 QUORVIN_AKIS_KOKU). SURE (seconds on the overview, default 60; 0 leaves it out) and SURE_KRIPTO
 (default 30) shorten a trial run. EK_KURAL adds style rules to both pages after sign-in (through
 the style sheet's API, which the page's policy allows), to compare a variant of the flash without
-a rebuild. CIZIM=gl or CIZIM=dogrudan forces the bare window's drawing policy.
+a rebuild. CIZIM=gl, dogrudan or varsayilan (the engine's own) forces the bare window's drawing
+policy.
 """
 import json
 import os
@@ -200,6 +201,8 @@ def main():
                 raise SystemExit("piyasa listesi alti dakikada yenilenmedi (%s)" % yenileme)
             for olcum, ad in ((genel, "program"), (c_genel, "ciplak")):
                 olcum.pencere(yenileme[ad] - int(SURE / 2), yenileme[ad] + int(SURE / 2))
+            print("stock list refreshed at second %d (program) and %d (bare window) of the sampling"
+                  % (yenileme["program"], yenileme["ciplak"]))
         genel_flas, c_genel_flas = o.betik(FLAS_SAYACI)[0] - o_once, c.betik(FLAS_SAYACI)[0] - c_once
 
         for taraf in (o, c):
