@@ -296,7 +296,12 @@ describe("macro indicators", () => {
     expect(await metin(".mk-makro .mk-blok-sayi")).toBe("9/9 DOLU");
     expect(await metin(".mk-dongu")).toContain("BORÇ DÖNGÜSÜ");
     expect(await metin(".mk-kunye-ad")).toBe("ENFLASYON (YILLIK)");
-    expect(await m.locator(".vt-satir").first().innerText()).toMatch(/Enflasyon \(yıllık\)\s+[\d,]+%\s+2026-11\s+TÜİK\s+04\.12\.2026/);
+    // The sample service dates its figures from today's date in Istanbul: the row shows the
+    // period as sent and the release date as day.month.year.
+    const { macro } = await (await fetch(`${SERVIS_URL}/api/macro/bist`)).json();
+    const [yil, ay, gun] = String(macro.inflation_date).split("-");
+    expect(await m.locator(".vt-satir").first().innerText())
+      .toMatch(new RegExp(`Enflasyon \\(yıllık\\)\\s+[\\d,]+%\\s+${macro.inflation_pct_period}\\s+TÜİK\\s+${gun}\\.${ay}\\.${yil}`));
     const o = grid("Piyasa ortamı göstergeleri");
     await o.locator(".vt-satir").first().waitFor();
     await sure(() => metin(".mk-ortam .mk-blok-sayi")).toBe("4/4 DOLU");
