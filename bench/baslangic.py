@@ -21,7 +21,7 @@ import time
 from Xlib import X, display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ciplak import ciplak_komutu, program_cizimi  # noqa: E402
+from ciplak import ciplak_komutu, profil_ortami, program_cizimi  # noqa: E402
 
 KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DERLEME = os.environ.get("QUORVIN_DERLEME", os.path.join(KOK, "build"))
@@ -94,8 +94,7 @@ def agac_bellegi(pid):
 
 def olc(komut, giris=False):
     profil = tempfile.mkdtemp(prefix="quorvin-bench-")
-    ortam = dict(os.environ, HOME=profil, XDG_CONFIG_HOME=profil + "/c", XDG_DATA_HOME=profil + "/d",
-                 XDG_CACHE_HOME=profil + "/k")
+    ortam = profil_ortami(profil)
     ekran = display.Display()
     cikti = tempfile.TemporaryFile("w+")
     bas = time.monotonic()
