@@ -1,10 +1,16 @@
 #include "lib/pencere.hpp"
 
+#include <memory>
+
 #include "lib/cikis_kisayolu.hpp"
 
 namespace quorvin::lib {
 
 std::atomic<unsigned char> CIKILIYOR{0};
+
+const std::string_view SAYFA_GIDIYOR_BETIGI =
+    "window.dispatchEvent(new PageTransitionEvent('pagehide', {persisted: false}));";
+const std::chrono::milliseconds SAYFA_BEKLEME{500};
 
 void pencere_olayi(kabuk::Uygulama&, kabuk::Pencere& p, kabuk::PencereOlayi& olay) {
   if (olay.tur() != kabuk::PencereOlayTuru::KapatmaIstegi) return;
@@ -30,7 +36,19 @@ void ikinci_baslatma(kabuk::Uygulama& u, std::vector<std::string>, std::string) 
 
 void cikis_adimi(kabuk::Uygulama& u) {
   CIKILIYOR.exchange(1);
-  u.cik(0);
+  kabuk::Pencere* p = u.pencere("main");
+  if (!p) return u.cik(0);
+  // The web view tears the page down without a pagehide: the page gets one first, so what it
+  // keeps for the next start is written, and the loop ends once it has run or the wait is over.
+  auto bitti = std::make_shared<std::atomic<bool>>(false);
+  auto cik = [&u, bitti] {
+    if (!bitti->exchange(true)) u.cik(0);
+  };
+  auto zaman = u.calisma().zamanla(SAYFA_BEKLEME, [&u, cik] { u.calisma().ana_isle(cik); });
+  p->betik_calistir(std::string(SAYFA_GIDIYOR_BETIGI), [&u, cik, zaman](kabuk::Hata) {
+    u.calisma().iptal(zaman);
+    cik();
+  });
 }
 
 }  // namespace quorvin::lib

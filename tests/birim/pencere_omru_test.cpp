@@ -77,6 +77,38 @@ TEST_F(PencereOmru, ExitCommandEndsWithZeroAndTheFlagStays) {
   EXPECT_EQ(platform.cikis_kodu, 0);
 }
 
+// The page is told it goes before the loop ends: the exit waits for that script to have run,
+// and for no longer than the bound when the page never answers.
+TEST_F(PencereOmru, TheExitLetsThePageSeeItselfGoFirst) {
+  auto kabuk = kur();
+  platform.senaryo = [&] {
+    auto* p = platform.pencere("main");
+    p->betik_bekler = true;
+    p->ipc(R"({"komut":"uygulamadan_cik"})");
+    ASSERT_EQ(p->bekleyen_betikler.size(), 1u);
+    EXPECT_EQ(p->betikler.back(), lib::SAYFA_GIDIYOR_BETIGI);
+    EXPECT_FALSE(platform.bitti);
+    p->bekleyen_betikler[0]("sayfa kapandi");  // an error ends the wait as well
+    EXPECT_TRUE(platform.bitti);
+  };
+  EXPECT_EQ(kabuk->calistir(), 0);
+}
+
+TEST_F(PencereOmru, APageThatNeverAnswersHoldsTheExitOnlyForTheWait) {
+  auto kabuk = kur();
+  platform.bos_bekleme = lib::SAYFA_BEKLEME + std::chrono::seconds(5);
+  platform.senaryo = [&] {
+    platform.pencere("main")->betik_bekler = true;
+    lib::cikis_adimi(*kabuk);
+  };
+  auto bas = std::chrono::steady_clock::now();
+  EXPECT_EQ(kabuk->calistir(), 0);
+  auto sure = std::chrono::steady_clock::now() - bas;
+  EXPECT_GE(sure, lib::SAYFA_BEKLEME);
+  EXPECT_LT(sure, lib::SAYFA_BEKLEME + std::chrono::seconds(3));
+  EXPECT_EQ(platform.bitir_cagrisi, 1);
+}
+
 TEST_F(PencereOmru, SecondLaunchShowsUnminimizesAndFocusesEvenWhenEachStepFails) {
   auto kabuk = kur();
   platform.senaryo = [&] {

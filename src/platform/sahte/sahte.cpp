@@ -38,6 +38,10 @@ Hata SahtePencere::odakla() {
 
 void SahtePencere::betik_calistir(const std::string& betik, std::function<void(Hata)> bitti) {
   betikler.push_back(betik);
+  if (betik_bekler) {
+    bekleyen_betikler.push_back(std::move(bitti));
+    return;
+  }
   if (bitti) {
     if (betik_hatasi.empty())
       bitti({});

@@ -57,6 +57,8 @@ class SahtePencere final : public kabuk::PlatformPencere {
   Geometri geo;
   bool komutlar_basarisiz = false;  // show/hide/unminimize/focus fail
   std::string betik_hatasi;         // non-empty: script evaluation fails with it
+  bool betik_bekler = false;        // scripts run but their ends wait in `bekleyen_betikler`
+  std::vector<std::function<void(Hata)>> bekleyen_betikler;
   std::vector<std::string> cagrilar;
   std::vector<std::string> betikler;
   std::vector<std::string> yanitlar;
