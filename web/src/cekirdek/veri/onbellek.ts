@@ -30,9 +30,9 @@ function yerelDepo(): Storage | undefined {
 }
 
 /**
- * Calls `f` once, in an idle moment after the next frame (so an answer that has just arrived
- * is drawn before the cache is serialised), and by `sinir` at the latest: a page that draws no
- * frames (hidden) is not waited for past it.
+ * Calls `f` once after the next frame, in an idle callback or else a task queued from the frame
+ * (so an answer that has just arrived is drawn before the cache is serialised), and by `sinir`
+ * at the latest: a page that draws no frames (hidden) is not waited for past it.
  */
 function bosAnda(f: () => void, sinir: number): void {
   if (Date.now() >= sinir) return f();
