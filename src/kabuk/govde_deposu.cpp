@@ -7,7 +7,6 @@
 #include <map>
 #include <mutex>
 #include <utility>
-#include <vector>
 
 #include "kabuk/calisma.hpp"
 
@@ -16,11 +15,12 @@ namespace {
 
 using Saat = std::chrono::steady_clock;
 
-// A drop of at least this much hands the freed pages back to the system.
+// Drops of at least this much hand the freed pages back to the system.
 constexpr std::size_t kIadeEsigi = 4u << 20;
 
 struct Girdi {
-  std::string govde;
+  Govde govde;
+  std::size_t bellek;
   Saat::time_point zaman;
 };
 
@@ -35,34 +35,63 @@ std::string rastgele_ad() {
   return hex;
 }
 
+void bellegi_iade_et() {
+#ifdef __GLIBC__
+  // Large blocks freed by another thread stay in the process otherwise.
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
+std::size_t ayrilan_bellek(std::size_t kapasite) {
+  if (kapasite == 0) return 0;
+  // glibc: an 8-byte header in 16-byte steps; large blocks are mapped whole pages.
+  if (kapasite < (128u << 10)) return (kapasite + 8 + 15) & ~std::size_t{15};
+  return (kapasite + 16 + 4095) & ~std::size_t{4095};
+}
+
 struct GovdeDeposu::Durum : std::enable_shared_from_this<Durum> {
-  Durum(Calisma& c, std::chrono::milliseconds o, std::size_t s) : calisma(c), omur(o), sinir(s) {}
+  Durum(Calisma& c, std::chrono::milliseconds o, std::size_t s, std::chrono::milliseconds g)
+      : calisma(c), omur(o), sinir(s), genclik(g) {}
 
   Calisma& calisma;
   const std::chrono::milliseconds omur;
   const std::size_t sinir;
+  const std::chrono::milliseconds genclik;
   mutable std::mutex kilit;
   std::map<std::string, Girdi, std::less<>> girdiler;
   std::deque<std::string> sira;  // names in the order they came; read ones are skipped
-  std::size_t toplam = 0;        // capacity of what is held
+  std::size_t tutulan = 0;       // memory of what is held
+  std::size_t ayrilan = 0;       // memory taken by answers in flight
   std::uint64_t zamanlayici = 0;
-  std::size_t iade_bekleyen = 0;  // freed by the timer since memory was last given back
+  std::size_t iade_bekleyen = 0;  // dropped since memory was last given back
   bool kapali = false;
 
-  // Moves out the oldest answers while they are expired or `yer` more bytes do not fit.
-  void eskileri_at(Saat::time_point simdi, std::size_t yer, std::vector<std::string>& atilan) {
+  // Moves out the oldest answers while they are expired, or while `yer` more bytes do not fit
+  // and they are past the young age.
+  void eskileri_at(Saat::time_point simdi, std::size_t yer, std::vector<Govde>& atilan) {
     while (!sira.empty()) {
       auto it = girdiler.find(sira.front());
       if (it != girdiler.end()) {
-        if (simdi - it->second.zaman < omur && toplam + yer <= sinir) break;
-        toplam -= it->second.govde.capacity();
+        auto yas = simdi - it->second.zaman;
+        if (yas < omur && (tutulan + ayrilan + yer <= sinir || yas < genclik)) break;
+        tutulan -= it->second.bellek;
+        iade_bekleyen += it->second.bellek;
         atilan.push_back(std::move(it->second.govde));
         girdiler.erase(it);
       }
       sira.pop_front();
     }
+  }
+
+  // True when what was dropped should now be given back to the system.
+  bool iade_zamani() {
+    if (iade_bekleyen >= kIadeEsigi || (girdiler.empty() && iade_bekleyen > 0)) {
+      iade_bekleyen = 0;
+      return true;
+    }
+    return false;
   }
 
   // One timer, due when the oldest answer expires; none while nothing is held.
@@ -79,33 +108,23 @@ struct GovdeDeposu::Durum : std::enable_shared_from_this<Durum> {
   }
 
   void sure_doldu() {
-    std::vector<std::string> atilan;
-    bool iade = false;
+    std::vector<Govde> atilan;
+    bool iade;
     {
       std::lock_guard k(kilit);
       zamanlayici = 0;
       eskileri_at(Saat::now(), 0, atilan);
-      for (const auto& g : atilan) iade_bekleyen += g.capacity();
-      // Bodies expire one by one: give memory back once enough has gone, or all of it.
-      if (iade_bekleyen >= kIadeEsigi || (girdiler.empty() && iade_bekleyen > 0)) {
-        iade = true;
-        iade_bekleyen = 0;
-      }
+      iade = iade_zamani();
       zamanla();
     }
     atilan.clear();
-    atilan.shrink_to_fit();
-#ifdef __GLIBC__
-    // Large blocks freed by another thread stay in the process otherwise.
-    if (iade) malloc_trim(0);
-#else
-    (void)iade;
-#endif
+    if (iade) bellegi_iade_et();
   }
 };
 
-GovdeDeposu::GovdeDeposu(Calisma& calisma, std::chrono::milliseconds omur, std::size_t sinir)
-    : d_(std::make_shared<Durum>(calisma, omur, sinir)) {}
+GovdeDeposu::GovdeDeposu(Calisma& calisma, std::chrono::milliseconds omur, std::size_t sinir,
+                         std::chrono::milliseconds genclik)
+    : d_(std::make_shared<Durum>(calisma, omur, sinir, genclik)) {}
 
 GovdeDeposu::~GovdeDeposu() {
   std::lock_guard k(d_->kilit);
@@ -113,38 +132,80 @@ GovdeDeposu::~GovdeDeposu() {
   if (d_->zamanlayici) d_->calisma.iptal(std::exchange(d_->zamanlayici, 0));
 }
 
-std::optional<std::string> GovdeDeposu::birak(std::string govde) {
-  // What is held is counted as allocated: a buffer grown by appending is cut to its size.
-  if (govde.capacity() > govde.size()) govde.shrink_to_fit();
-  std::size_t boyut = govde.capacity();
-  if (boyut > d_->sinir) return std::nullopt;
+std::size_t GovdeDeposu::sinir() const { return d_->sinir; }
+
+bool GovdeDeposu::ayir(std::size_t bayt) {
+  std::vector<Govde> atilan;  // freed after the lock is let go
+  bool sigdi, iade;
+  {
+    std::lock_guard k(d_->kilit);
+    d_->eskileri_at(Saat::now(), bayt, atilan);
+    sigdi = d_->tutulan + d_->ayrilan + bayt <= d_->sinir;
+    if (sigdi) d_->ayrilan += bayt;
+    iade = d_->iade_zamani();
+    d_->zamanla();
+  }
+  if (iade) {
+    // Freeing and trimming are left to a worker: the caller is in the middle of a transfer.
+    auto tasinan = std::make_shared<std::vector<Govde>>(std::move(atilan));
+    d_->calisma.gorev([tasinan] {
+      tasinan->clear();
+      bellegi_iade_et();
+    });
+  }
+  return sigdi;
+}
+
+void GovdeDeposu::geri_ver(std::size_t bayt) {
+  std::lock_guard k(d_->kilit);
+  d_->ayrilan -= std::min(bayt, d_->ayrilan);
+}
+
+std::shared_ptr<void> GovdeDeposu::tutamak(std::size_t bayt) {
+  std::weak_ptr<Durum> zayif = d_;
+  return std::shared_ptr<void>(nullptr, [zayif, bayt](void*) {
+    if (auto d = zayif.lock()) {
+      std::lock_guard k(d->kilit);
+      d->ayrilan -= std::min(bayt, d->ayrilan);
+    }
+  });
+}
+
+std::string GovdeDeposu::birak(Govde govde, std::size_t ayrilan) {
+  std::size_t bellek = ayrilan_bellek(govde.capacity());
   auto simdi = Saat::now();
   std::string ad = rastgele_ad();
-  std::vector<std::string> atilan;  // freed after the lock is let go
   std::lock_guard k(d_->kilit);
-  d_->eskileri_at(simdi, boyut, atilan);
-  d_->toplam += boyut;
-  d_->girdiler.emplace(ad, Girdi{std::move(govde), simdi});
+  d_->ayrilan -= std::min(ayrilan, d_->ayrilan);
+  d_->tutulan += bellek;
+  d_->girdiler.emplace(ad, Girdi{std::move(govde), bellek, simdi});
   d_->sira.push_back(ad);
   d_->zamanla();
   return std::string(kGovdeOneki) + ad;
 }
 
-std::optional<std::string> GovdeDeposu::al(std::string_view yol) {
+std::optional<VerilenGovde> GovdeDeposu::al(std::string_view yol) {
   if (!yol.starts_with(kGovdeOneki)) return std::nullopt;
   auto ad = yol.substr(kGovdeOneki.size());
-  std::lock_guard k(d_->kilit);
-  auto it = d_->girdiler.find(ad);
-  if (it == d_->girdiler.end() || Saat::now() - it->second.zaman >= d_->omur) return std::nullopt;
-  std::string govde = std::move(it->second.govde);
-  d_->toplam -= govde.capacity();
-  d_->girdiler.erase(it);
-  return govde;
+  std::size_t bellek;
+  Govde govde;
+  {
+    std::lock_guard k(d_->kilit);
+    auto it = d_->girdiler.find(ad);
+    if (it == d_->girdiler.end() || Saat::now() - it->second.zaman >= d_->omur) return std::nullopt;
+    govde = std::move(it->second.govde);
+    bellek = it->second.bellek;
+    // Still in memory until the page has it: counted with what is in flight.
+    d_->tutulan -= bellek;
+    d_->ayrilan += bellek;
+    d_->girdiler.erase(it);
+  }
+  return VerilenGovde{tutamak(bellek), std::move(govde)};
 }
 
 std::size_t GovdeDeposu::tutulan() const {
   std::lock_guard k(d_->kilit);
-  return d_->toplam;
+  return d_->tutulan + d_->ayrilan;
 }
 
 }  // namespace quorvin::kabuk

@@ -2,12 +2,18 @@
 // Service answers that the HTTP plug-in holds for the page to read as bytes over the own
 // scheme instead of as text inside a channel message. Each answer sits under a path with an
 // unguessable name, is given out once, and is dropped when it is not read in time.
+//
+// One bound covers both the answers held here and the buffers of whole answers still
+// arriving: a transfer takes room before its buffer grows and gives it back (or hands the
+// buffer over) when it ends.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvin::kabuk {
 
@@ -15,25 +21,46 @@ class Calisma;
 
 inline constexpr std::string_view kGovdeOneki = "/__govde/";
 
-// How long an answer waits and how much may wait at once; the oldest go first.
+// How long an answer waits and how much memory answers may take at once.
 inline constexpr std::chrono::seconds kGovdeOmru{120};
 inline constexpr std::size_t kGovdeToplamSiniri = 256u << 20;
+// The page reads its answers at once: one younger than this is not dropped to make room.
+inline constexpr std::chrono::seconds kGovdeGencligi{5};
+
+using Govde = std::vector<std::uint8_t>;
+
+// An answer given out: its memory stays counted until `omur` goes, after the bytes.
+struct VerilenGovde {
+  std::shared_ptr<void> omur;
+  Govde govde;
+};
+
+// What a buffer of `kapasite` bytes takes from the allocator (header, pages).
+std::size_t ayrilan_bellek(std::size_t kapasite);
 
 class GovdeDeposu {
  public:
   // Expired answers are dropped on a timer of `calisma`, which outlives the store.
   explicit GovdeDeposu(Calisma& calisma, std::chrono::milliseconds omur = kGovdeOmru,
-                       std::size_t sinir = kGovdeToplamSiniri);
+                       std::size_t sinir = kGovdeToplamSiniri, std::chrono::milliseconds genclik = kGovdeGencligi);
   ~GovdeDeposu();
   GovdeDeposu(const GovdeDeposu&) = delete;
   GovdeDeposu& operator=(const GovdeDeposu&) = delete;
 
-  // Holds `govde` and returns its path on the own origin ("/__govde/" + 32 hex digits);
-  // nothing when the answer alone is larger than the whole bound.
-  std::optional<std::string> birak(std::string govde);
+  std::size_t sinir() const;
+  // Takes `bayt` of room for an answer still arriving; held answers that are expired or older
+  // than the young age go first, oldest first. False when it does not fit now.
+  bool ayir(std::size_t bayt);
+  // Gives back room taken by `ayir`.
+  void geri_ver(std::size_t bayt);
+  // Room taken by `ayir` that is given back when the handle goes (from any thread).
+  std::shared_ptr<void> tutamak(std::size_t bayt);
+  // Holds `govde`, which arrived in `ayrilan` bytes of room taken before, and returns its path
+  // on the own origin ("/__govde/" + 32 hex digits).
+  std::string birak(Govde govde, std::size_t ayrilan);
   // The answer held under `yol`, once; nothing for an unknown, used or expired path.
-  std::optional<std::string> al(std::string_view yol);
-  // Bytes held, as allocated (counted afresh, not from the running total).
+  std::optional<VerilenGovde> al(std::string_view yol);
+  // Memory held, and taken by answers in flight or given out, as allocated.
   std::size_t tutulan() const;
 
  private:

@@ -113,8 +113,7 @@ class Kabuk::PencereBaglantisi final : public PencereDinleyici {
     if (yol.starts_with(kGovdeOneki)) {
       auto govde = kabuk_.govdeler_->al(yol);
       if (!govde) return Sonuc<VarlikYaniti>::hata("yanit govdesi bulunamadi");
-      return VarlikYaniti{yol, "application/octet-stream", std::vector<std::uint8_t>(govde->begin(), govde->end()),
-                          false};
+      return VarlikYaniti{yol, "application/octet-stream", std::move(govde->govde), false, std::move(govde->omur)};
     }
     return varlik_sun(kabuk_.baglam_.varliklar, yol);
   }
@@ -162,7 +161,8 @@ Sonuc<std::unique_ptr<Kabuk>> KabukKurucu::kur(Baglam baglam, Platform& platform
   if (!baglam.varliklar.bul("/index.html")) return R::hata("gomulu varliklarda /index.html yok");
 
   std::unique_ptr<Kabuk> k(new Kabuk(std::move(baglam), platform));
-  k->govdeler_ = std::make_unique<GovdeDeposu>(*k->calisma_, p_.ayar.govde_omru, p_.ayar.govde_siniri);
+  k->govdeler_ =
+      std::make_unique<GovdeDeposu>(*k->calisma_, p_.ayar.govde_omru, p_.ayar.govde_siniri, p_.ayar.govde_gencligi);
   p_.eklentiler.push_back(eklentiler::uygulama_bilgisi());
   p_.eklentiler.push_back(eklentiler::olaylar());
   KurulumDurumu durum{platform, k->baglam_};

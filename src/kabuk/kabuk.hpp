@@ -154,9 +154,11 @@ using KomutIsleyici = std::function<bool(Uygulama&, const std::string& ad, const
 
 struct KabukAyari {
   bool otomasyon = false;  // accept WebDriver automation
-  // How long an unread answer body is held, and how much of them at once.
+  // How long an unread answer body is held, how much memory whole answers may take at once,
+  // and how long a held one is safe from being dropped for a newer one.
   std::chrono::milliseconds govde_omru = kGovdeOmru;
   std::size_t govde_siniri = kGovdeToplamSiniri;
+  std::chrono::milliseconds govde_gencligi = kGovdeGencligi;
 };
 
 // What the builder collects and the shell then owns.

@@ -1,6 +1,7 @@
 #pragma once
 // The embedded web files: one brotli stream per file, keyed by its path from the web root.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ struct VarlikYaniti {
   std::string icerik_turu;
   std::vector<std::uint8_t> govde;
   bool html = false;
+  std::shared_ptr<void> omur;  // let go after the bytes: the body store counts them until then
 };
 
 // Content type by the file's kind.

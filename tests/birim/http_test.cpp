@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <map>
+#include <set>
 #include <mutex>
 #include <thread>
 
@@ -65,6 +66,18 @@ class TestSunucusu {
   void bekle() {
     std::unique_lock k(kilit_);
     kosul_.wait_for(k, std::chrono::seconds(10), [this] { return bitiyor_; });
+  }
+  // Every answer stops after its first `bayt` bytes until `devam_et`.
+  void yarida_durdur(std::size_t bayt) {
+    std::lock_guard k(kilit_);
+    durak_ = bayt;
+  }
+  void devam_et() {
+    {
+      std::lock_guard k(kilit_);
+      durak_ = std::string::npos;
+    }
+    kosul_.notify_all();
   }
   std::string kok(const char* ana = "localhost") const {
     return std::string("http://") + ana + ":" + std::to_string(port);
@@ -127,7 +140,14 @@ class TestSunucusu {
     }
     std::string yanit = isleyici_(g);
     for (std::size_t gonderilen = 0; gonderilen < yanit.size();) {
-      ssize_t n = ::send(b, yanit.data() + gonderilen, yanit.size() - gonderilen, MSG_NOSIGNAL);
+      std::size_t son_bayt = yanit.size();
+      {
+        std::unique_lock k(kilit_);
+        if (gonderilen >= durak_) kosul_.wait(k, [this] { return bitiyor_ || durak_ == std::string::npos; });
+        son_bayt = std::min(son_bayt, std::max(durak_, gonderilen));
+      }
+      if (son_bayt == gonderilen) son_bayt = yanit.size();  // torn down: whatever goes
+      ssize_t n = ::send(b, yanit.data() + gonderilen, son_bayt - gonderilen, MSG_NOSIGNAL);
       if (n <= 0) break;
       gonderilen += static_cast<std::size_t>(n);
     }
@@ -141,6 +161,7 @@ class TestSunucusu {
   std::mutex kilit_;
   std::condition_variable kosul_;
   bool bitiyor_ = false;
+  std::size_t durak_ = std::string::npos;
   std::vector<GelenIstek> gelenler_;
 };
 
@@ -535,28 +556,30 @@ bool bekle_ki(const std::function<bool()>& kosul) {
 
 }  // namespace
 
-// Unread bodies are bounded by what they hold in memory: the oldest make room, one that does
-// not fit alone is refused.
+// Unread bodies are bounded by what they hold in memory: the oldest that are past the young
+// age make room, one that does not fit alone is refused.
 TEST(HttpEklentisi, UnreadBodiesStayWithinTheBoundByTheMemoryTheyHold) {
   constexpr std::size_t kSinir = 1u << 20;
   std::string govde(300 * 1024, '\xff');  // not text: held for the own scheme
   TestSunucusu sunucu([&](const GelenIstek& g) {
     if (g.yol == "/cok") return uzunluksuz(std::string(kSinir + 1, '\xfd'));
-    return uzunluksuz(govde + g.yol);
+    return yanit(200, "OK", {}, govde + g.yol);
   });
   kabuk::KabukAyari ayar;
   ayar.govde_siniri = kSinir;
+  ayar.govde_gencligi = std::chrono::milliseconds(200);
   HttpOrtami h({{"http://localhost:*"}}, ayar);
   h.o->calistir([&](const Gonder& g) {
+    auto y = HttpOrtami::tamami(g, sunucu.kok() + "/cok");
+    EXPECT_EQ(y["hata"], "yanit govdesi cok buyuk") << y.dump().substr(0, 300);
+    EXPECT_EQ(h.o->kabuk->govdeler().tutulan(), 0u);
     std::vector<std::string> yollar;
     for (int i = 0; i < 5; ++i) {
-      auto y = HttpOrtami::tamami(g, sunucu.kok() + "/" + std::to_string(i));
+      y = HttpOrtami::tamami(g, sunucu.kok() + "/" + std::to_string(i));
       ASSERT_TRUE(y["ok"]) << y.dump();
       yollar.push_back(y["deger"]["bodyUrl"]);
       EXPECT_LE(h.o->kabuk->govdeler().tutulan(), kSinir) << i;
     }
-    auto y = HttpOrtami::tamami(g, sunucu.kok() + "/cok");
-    EXPECT_EQ(y["hata"], "yanit govdesi cok buyuk") << y.dump().substr(0, 300);
     // Three fit: the first two made room for them.
     for (int i = 0; i < 5; ++i) {
       auto okunan = h.govde_oku(yollar[i]);
@@ -588,5 +611,106 @@ TEST(HttpEklentisi, UnreadBodiesAreDroppedWhenTheyExpireWithoutAnotherRequest) {
     yollar.push_back(HttpOrtami::tamami(g, sunucu.kok() + "/")["deger"]["bodyUrl"]);
     EXPECT_GE(depo.tutulan(), govde.size());
     EXPECT_TRUE(bekle_ki([&] { return depo.tutulan() == 0; }));
+  });
+}
+
+namespace {
+
+// Replies that arrive while the loop runs, in order, as the page's channel gets them.
+struct Gelen {
+  platform::sahte::SahtePencere& p;
+  std::size_t okunan = 0;
+  std::optional<Json> sonraki(test::KomutOrtami& o, std::chrono::milliseconds sure = std::chrono::seconds(5)) {
+    if (!o.platform.isle_kadar([&] { return p.yanitlar.size() > okunan; }, sure)) return std::nullopt;
+    return Json::parse(p.yanitlar[okunan++]);
+  }
+};
+
+}  // namespace
+
+// The page reads a body as soon as its reply comes: a newer answer waits for room rather than
+// drop a body that young.
+TEST(HttpEklentisi, AYoungUnreadBodyIsNotDroppedForANewerAnswer) {
+  constexpr std::size_t kSinir = 1u << 20;
+  std::string govde(300 * 1024, '\xfc');
+  TestSunucusu sunucu([&](const GelenIstek& g) { return yanit(200, "OK", {}, govde + g.yol); });
+  kabuk::KabukAyari ayar;
+  ayar.govde_siniri = kSinir;
+  ayar.govde_gencligi = std::chrono::seconds(3);
+  HttpOrtami h({{"http://localhost:*"}}, ayar);
+  h.o->calistir([&](const Gonder& g) {
+    std::vector<std::string> yollar;
+    for (int i = 0; i < 3; ++i)
+      yollar.push_back(HttpOrtami::tamami(g, sunucu.kok() + "/" + std::to_string(i))["deger"]["bodyUrl"]);
+    auto& p = h.pencere();
+    p.yanitlar.clear();
+    Json i = istek(sunucu.kok() + "/3");
+    i["whole"] = true;
+    p.ipc(komut("http.fetch", i).dump());
+    Gelen gelen{p};
+    EXPECT_FALSE(gelen.sonraki(*h.o, std::chrono::milliseconds(300))) << "no room while three young bodies wait";
+    auto ilk = h.govde_oku(yollar[0]);
+    ASSERT_TRUE(ilk);
+    EXPECT_TRUE(*ilk == govde + "/0");
+    auto y = gelen.sonraki(*h.o);
+    ASSERT_TRUE(y && (*y)["ok"]) << (y ? y->dump() : "yanit gelmedi");
+    yollar[0] = (*y)["deger"]["bodyUrl"];
+    for (int i = 0; i < 3; ++i) {
+      auto okunan = h.govde_oku(yollar[i]);
+      ASSERT_TRUE(okunan) << i;
+      EXPECT_TRUE(*okunan == govde + "/" + std::to_string(i == 0 ? 3 : i)) << i;
+    }
+  });
+}
+
+// Whole answers still arriving take their memory from the same bound as held ones: concurrent
+// answers wait their turn, and each read at once arrives whole.
+TEST(HttpEklentisi, WholeAnswersInFlightShareTheBoundWithHeldBodies) {
+  constexpr std::size_t kSinir = 1u << 20;
+  constexpr int kAdet = 4;
+  std::string govde(600 * 1024, '\xfb');  // with its length: taken at once
+  TestSunucusu sunucu([&](const GelenIstek& g) { return yanit(200, "OK", {}, govde + g.yol); });
+  sunucu.yarida_durdur(100 * 1024);
+  kabuk::KabukAyari ayar;
+  ayar.govde_siniri = kSinir;
+  HttpOrtami h({{"http://localhost:*"}}, ayar);
+  h.o->calistir([&](const Gonder&) {
+    auto& depo = h.o->kabuk->govdeler();
+    auto& p = h.pencere();
+    p.yanitlar.clear();
+    for (int i = 0; i < kAdet; ++i) {
+      Json i_ = istek(sunucu.kok() + "/" + std::to_string(i));
+      i_["whole"] = true;
+      p.ipc(komut("http.fetch", i_).dump());
+    }
+    // One answer has taken room for all it announced; the others wait for room.
+    ASSERT_TRUE(bekle_ki([&] { return depo.tutulan() >= govde.size(); })) << depo.tutulan();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_LT(depo.tutulan(), 2 * govde.size());
+
+    std::atomic<bool> bitti{false};
+    std::atomic<std::size_t> en_cok{0};
+    std::thread olcer([&] {
+      while (!bitti) {
+        en_cok = std::max(en_cok.load(), depo.tutulan());
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+    });
+    sunucu.devam_et();
+    Gelen gelen{p};
+    std::set<std::string> okunanlar;
+    for (int n = 0; n < kAdet; ++n) {
+      auto y = gelen.sonraki(*h.o);
+      ASSERT_TRUE(y && (*y)["ok"]) << (y ? y->dump() : "yanit gelmedi");
+      auto okunan = h.govde_oku((*y)["deger"]["bodyUrl"]);
+      ASSERT_TRUE(okunan) << n;
+      EXPECT_EQ(okunan->substr(0, govde.size()), govde);
+      okunanlar.insert(okunan->substr(govde.size()));
+    }
+    bitti = true;
+    olcer.join();
+    EXPECT_EQ(okunanlar, (std::set<std::string>{"/0", "/1", "/2", "/3"}));
+    EXPECT_LE(en_cok.load(), kSinir);
+    EXPECT_EQ(depo.tutulan(), 0u);
   });
 }

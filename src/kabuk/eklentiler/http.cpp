@@ -14,6 +14,7 @@
 #include <mutex>
 #include <thread>
 
+#include "kabuk/calisma.hpp"
 #include "kabuk/govde_deposu.hpp"
 #include "kabuk/metin.hpp"
 #include "kabuk/eklentiler/arguman.hpp"
@@ -34,7 +35,13 @@ constexpr std::chrono::milliseconds kBirikmeSuresi{3};
 // size inside the JSON, beyond it beside the JSON as a string of its own. Anything else is held
 // for the page to read as bytes over the own scheme.
 constexpr std::size_t kSatirIciSinir = 4u << 10;
-constexpr std::size_t kTamamiSiniri = 256u << 20;
+// A whole answer without a length grows in blocks of an eighth of its size so far, within
+// these: little room is taken and left unused, and nothing is copied until the end.
+constexpr std::size_t kIlkBlok = 64u << 10;
+constexpr std::size_t kEnBuyukBlok = 4u << 20;
+// How long a whole answer may wait for room in the body store's bound.
+constexpr std::chrono::seconds kYerBeklemeSiniri{60};
+constexpr std::chrono::milliseconds kYerYoklamaAraligi{20};
 // Finished transfers leave their handles here for the next request (engine thread only).
 constexpr std::size_t kBostaTutamakSiniri = 8;
 
@@ -167,6 +174,14 @@ struct Istek {
   // The whole answer is given to this call at once, instead of by send and read_body.
   bool tamami = false;
   bool cok_buyuk = false;
+  // A whole answer gathers in blocks whose memory is taken from the body store's bound first;
+  // with no room the transfer is paused until there is (guarded by the engine's lock).
+  std::vector<Govde> bloklar;
+  std::size_t alinan = 0;   // bytes in the blocks
+  std::size_t ayrilan = 0;  // memory taken for them
+  std::size_t istenen = 0;  // capacity of the block it waits room for
+  std::chrono::steady_clock::time_point bekleme_basi;
+  bool salindi = false;  // answered, failed or cancelled: takes no more room
 
   CURL* e = nullptr;
   curl_slist* liste = nullptr;
@@ -192,9 +207,10 @@ class Motor {
   ~Motor() { durdur(); }
 
   const std::vector<AdresKalibi>& kapsam() const { return kapsam_; }
-  void depo(GovdeDeposu* d) {
+  void depo(GovdeDeposu* d, Calisma* c) {
     std::lock_guard k(kilit_);
     depo_ = d;
+    calisma_ = c;
   }
 
   Sonuc<std::uint64_t> ekle(std::shared_ptr<Istek> i) {
@@ -311,19 +327,7 @@ class Motor {
     auto* m = Motor::etkin_;
     std::lock_guard k(m->kilit_);
     if (i->yonlendiriliyor) return 0;  // the body of a redirect is not read
-    if (i->tamami) {                   // nobody reads before the end: gather, within a bound
-      if (i->tampon.size() + boyut * adet > kTamamiSiniri) {
-        i->cok_buyuk = true;
-        return 0;
-      }
-      if (i->tampon.empty()) {  // room for the announced length at once, not by doubling
-        curl_off_t uzunluk = -1;
-        curl_easy_getinfo(i->e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &uzunluk);
-        if (uzunluk > 0) i->tampon.reserve(std::min<std::size_t>(static_cast<std::size_t>(uzunluk), kTamamiSiniri));
-      }
-      i->tampon.append(veri, boyut * adet);
-      return boyut * adet;
-    }
+    if (i->tamami) return m->tamamina_ekle(*i, veri, boyut * adet);
     if (i->tampon.size() >= kDuraklatmaSiniri) {
       i->duraklatildi = true;
       return CURL_WRITEFUNC_PAUSE;
@@ -335,6 +339,68 @@ class Motor {
       m->parca_ver(m->aktarimlar_.at(i), c);
     }
     return boyut * adet;
+  }
+
+  // Gathers a whole answer: nobody reads before the end. A new block's memory is taken from the
+  // store first; without room the transfer pauses and libcurl gives the same bytes again later.
+  std::size_t tamamina_ekle(Istek& i, const char* veri, std::size_t n) {
+    if (i.salindi) return 0;
+    std::size_t sinir = depo_ ? depo_->sinir() : kGovdeToplamSiniri;
+    if (i.alinan + n > sinir) {
+      i.cok_buyuk = true;
+      return 0;
+    }
+    if (i.bloklar.empty() || i.bloklar.back().capacity() - i.bloklar.back().size() < n) {
+      std::size_t kapasite = std::max(n, std::clamp(i.alinan / 8, kIlkBlok, kEnBuyukBlok));
+      if (i.alinan == 0) {  // room for the announced length at once
+        curl_off_t uzunluk = -1;
+        curl_easy_getinfo(i.e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &uzunluk);
+        if (uzunluk > 0 && static_cast<std::size_t>(uzunluk) > sinir) {
+          i.cok_buyuk = true;
+          return 0;
+        }
+        if (uzunluk > 0) kapasite = std::max(n, static_cast<std::size_t>(uzunluk));
+      }
+      if (!yer_al(i, kapasite)) {
+        i.istenen = kapasite;
+        i.bekleme_basi = std::chrono::steady_clock::now();
+        return CURL_WRITEFUNC_PAUSE;
+      }
+    }
+    auto* b = reinterpret_cast<const std::uint8_t*>(veri);
+    i.bloklar.back().insert(i.bloklar.back().end(), b, b + n);
+    i.alinan += n;
+    return n;
+  }
+
+  // A new block of `kapasite` for a whole answer, when its memory fits in the store's bound.
+  bool yer_al(Istek& i, std::size_t kapasite) {
+    std::size_t bellek = ayrilan_bellek(kapasite);
+    if (depo_ && !depo_->ayir(bellek)) return false;
+    i.bloklar.emplace_back().reserve(kapasite);
+    i.ayrilan += bellek;
+    return true;
+  }
+
+  // Frees the blocks of a whole answer and gives their room back.
+  void bloklari_birak(Istek& i) {
+    i.salindi = true;
+    std::vector<Govde>().swap(i.bloklar);
+    i.istenen = 0;
+    if (std::size_t bellek = std::exchange(i.ayrilan, 0); bellek && depo_) depo_->geri_ver(bellek);
+  }
+
+  // The blocks as one buffer of the exact size; each block is freed as soon as it is copied.
+  static Govde birlestir(Istek& i) {
+    if (i.bloklar.size() == 1 && i.bloklar[0].capacity() - i.bloklar[0].size() <= kEnBuyukBlok / 4)
+      return std::move(i.bloklar[0]);
+    Govde tam;
+    tam.reserve(i.alinan);
+    for (auto& b : i.bloklar) {
+      tam.insert(tam.end(), b.begin(), b.end());
+      Govde().swap(b);
+    }
+    return tam;
   }
 
   static Json yanit_json(const Istek& i) {
@@ -367,25 +433,32 @@ class Motor {
 
   // The whole answer to the call that asked for it: UTF-8 text in the reply, anything else under
   // a one-time path of the own scheme.
+  // Its memory stays counted until the reply has taken the text, or the store the bytes.
   void tamamini_ver(const std::shared_ptr<Istek>& i) {
     auto c = std::exchange(i->tamami_bekleyen, nullptr);
     Json y = yanit_json(*i);
     y.erase("rid");
-    std::string govde = std::move(i->tampon);
+    Govde govde = birlestir(*i);
+    std::size_t ayrilan = std::exchange(i->ayrilan, 0);
     birak(i);
-    std::string_view metin = govde;
-    if (metin.starts_with("\xEF\xBB\xBF")) metin.remove_prefix(3);  // as the page's decoder does
+    std::string_view metin(reinterpret_cast<const char*>(govde.data()), govde.size());
+    bool bom = metin.starts_with("\xEF\xBB\xBF");  // dropped, as the page's decoder does
+    if (bom) metin.remove_prefix(3);
     if (utf8_gecerli(metin)) {
       // A binary value is the channel's sign for a text that travels beside the JSON.
-      if (metin.size() <= kSatirIciSinir)
+      if (metin.size() <= kSatirIciSinir) {
         y["text"] = std::string(metin);
-      else
-        y["text"] = Json::binary(Json::binary_t::container_type(metin.begin(), metin.end()));
-      return c->coz(std::move(y));
+      } else {
+        if (bom) govde.erase(govde.begin(), govde.begin() + 3);
+        y["text"] = Json::binary(std::move(govde));
+      }
+      c->coz(std::move(y));
+      // The reply goes to the page from the main thread's queue: the room goes after it there.
+      if (depo_ && calisma_) calisma_->ana_isle([omur = depo_->tutamak(ayrilan)] {});
+      return;
     }
-    auto yol = depo_ ? depo_->birak(std::move(govde)) : std::nullopt;
-    if (!yol) return c->reddet("yanit govdesi cok buyuk");
-    y["bodyUrl"] = std::move(*yol);
+    if (!depo_) return c->reddet("yanit govdesi cok buyuk");
+    y["bodyUrl"] = depo_->birak(std::move(govde), ayrilan);
     c->coz(std::move(y));
   }
 
@@ -396,6 +469,7 @@ class Motor {
   }
 
   void birak(const std::shared_ptr<Istek>& i) {
+    bloklari_birak(*i);
     istekler_.erase(i->rid);
     govdeler_.erase(i->govde_rid);
   }
@@ -426,8 +500,10 @@ class Motor {
         auto it = aktarimlar_.find(ham);
         if (it != aktarimlar_.end()) bitti(it->second, msj->data.result);
       }
-      curl_multi_poll(coklu_, nullptr, 0, bekleyenleri_ver() ? static_cast<int>(kBirikmeSuresi.count()) : 1000,
-                      nullptr);
+      auto bekleme = std::chrono::milliseconds(1000);
+      if (bekleyenleri_ver()) bekleme = kBirikmeSuresi;
+      if (yer_bekleyenleri_isle()) bekleme = std::min(bekleme, kYerYoklamaAraligi);
+      curl_multi_poll(coklu_, nullptr, 0, static_cast<int>(bekleme.count()), nullptr);
     }
     for (auto& [_, i] : aktarimlar_) aktarim_temizle(*i);
     aktarimlar_.clear();
@@ -454,6 +530,55 @@ class Motor {
         kalan = true;
     }
     return kalan;
+  }
+
+  // Whole answers paused for room, oldest first: each goes on when its block fits and no older
+  // one still waits. True while some still wait.
+  bool yer_bekleyenleri_isle() {
+    std::vector<std::shared_ptr<Istek>> devam;
+    std::vector<std::pair<std::shared_ptr<Istek>, const char*>> dusen;
+    {
+      std::lock_guard k(kilit_);
+      std::vector<std::shared_ptr<Istek>> sira;
+      bool ilerleyen = false;  // some answer holds room and is still arriving
+      std::size_t ucusta = 0;
+      for (auto& [_, i] : aktarimlar_) {
+        if (!i->tamami || i->salindi) continue;
+        ucusta += i->ayrilan;
+        if (i->istenen)
+          sira.push_back(i);
+        else if (i->ayrilan)
+          ilerleyen = true;
+      }
+      if (sira.empty()) return false;
+      std::sort(sira.begin(), sira.end(), [](const auto& a, const auto& b) { return a->rid < b->rid; });
+      auto simdi = std::chrono::steady_clock::now();
+      bool tikali = false;
+      for (auto& i : sira) {
+        if (simdi - i->bekleme_basi >= kYerBeklemeSiniri) {
+          dusen.emplace_back(i, "yanit govdesi icin bellek yetmedi");
+        } else if (!tikali && yer_al(*i, i->istenen)) {
+          i->istenen = 0;
+          devam.push_back(i);
+        } else {
+          tikali = true;
+        }
+      }
+      // Held bodies go in time, answers that still arrive end; when room is only in answers
+      // that wait, the oldest cannot fit until the youngest of them gives its room up.
+      std::size_t sinir = depo_ ? depo_->sinir() : kGovdeToplamSiniri;
+      auto& ilk = sira.front();
+      if (tikali && !ilerleyen && dusen.empty() && ilk->istenen && ucusta + ayrilan_bellek(ilk->istenen) > sinir) {
+        auto kurban = std::find_if(sira.rbegin(), sira.rend(), [](const auto& i) { return i->ayrilan > 0; });
+        auto& secilen = kurban == sira.rend() ? ilk : *kurban;
+        dusen.emplace_back(secilen, secilen == ilk ? "yanit govdesi cok buyuk" : "yanit govdesi icin bellek yetmedi");
+      }
+    }
+    for (auto& [i, metin] : dusen) basarisiz(i, metin);
+    for (auto& i : devam)
+      if (i->e) curl_easy_pause(i->e, CURLPAUSE_CONT);  // may call the write callback at once
+    // Resumed ones may pause again: look once more.
+    return true;
   }
 
   void baslat(const std::shared_ptr<Istek>& i) {
@@ -571,6 +696,7 @@ class Motor {
 
   void hata_ata(const std::shared_ptr<Istek>& i, const std::string& metin) {
     i->hata = metin;
+    if (i->tamami) bloklari_birak(*i);
     if (i->gonder_bekleyen) reddet_ve_birak(i, std::exchange(i->gonder_bekleyen, nullptr), metin);
     if (i->okuma_bekleyen) reddet_ve_birak(i, std::exchange(i->okuma_bekleyen, nullptr), metin);
     if (i->tamami_bekleyen) reddet_ve_birak(i, std::exchange(i->tamami_bekleyen, nullptr), metin);
@@ -606,6 +732,7 @@ class Motor {
   CURLM* coklu_ = nullptr;
   std::thread is_parcacigi_;
   GovdeDeposu* depo_ = nullptr;  // unread whole answers, for the own scheme
+  Calisma* calisma_ = nullptr;
   // Engine thread only.
   std::map<Istek*, std::shared_ptr<Istek>> aktarimlar_;
   std::vector<CURL*> bosta_;
@@ -643,7 +770,7 @@ class Eklenti_http final : public Eklenti {
     return false;
   }
 
-  void hazir(Uygulama& u) override { motor_->depo(&u.govdeler()); }
+  void hazir(Uygulama& u) override { motor_->depo(&u.govdeler(), &u.calisma()); }
 
   void kapaniyor(Uygulama&) override {
     if (motor_) motor_->durdur();

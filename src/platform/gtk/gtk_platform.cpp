@@ -372,10 +372,15 @@ WebKitWebContext* GtkPlatform::web_baglami(const kabuk::WebAyari& web) {
           g_error_free(h);
           return;
         }
-        auto* govde = new std::vector<std::uint8_t>(std::move(yanit->govde));
+        // The bytes live until WebKit is done with them, and whatever keeps count of them with.
+        struct Tasinan {
+          std::shared_ptr<void> omur;
+          std::vector<std::uint8_t> govde;
+        };
+        auto* tasinan = new Tasinan{std::move(yanit->omur), std::move(yanit->govde)};
         GBytes* bayt = g_bytes_new_with_free_func(
-            govde->data(), govde->size(), [](gpointer v2) { delete static_cast<std::vector<std::uint8_t>*>(v2); },
-            govde);
+            tasinan->govde.data(), tasinan->govde.size(), [](gpointer v2) { delete static_cast<Tasinan*>(v2); },
+            tasinan);
         GInputStream* akis = g_memory_input_stream_new_from_bytes(bayt);
         WebKitURISchemeResponse* cevap =
             webkit_uri_scheme_response_new(akis, static_cast<gint64>(g_bytes_get_size(bayt)));
