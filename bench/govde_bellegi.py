@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Prints the resident memory of the real program (its own process, not the web engine's)
 idle, after 1,000 answers of 1 MiB whose bodies the page never reads (each one held under its
-one-time path), and then each second past the time the shell drops unread bodies.
+one-time path), and then each second past the time the shell drops unread bodies. Then whole
+answers many at once, as the page reads them (at once): the peak resident memory of the program
+and the answers that failed, for 8 bodies of 200 MiB that are not text, 4 texts of 100 MiB, and
+32 bodies of 40 MiB, 16 at a time.
 
 QUORVIN_GOVDE_OMRU_SN shortens that time for a quicker run (the program's default is 120 s).
 
@@ -10,6 +13,7 @@ Run inside the private desktop session of the GUI tests:
 """
 import os
 import sys
+import threading
 import time
 
 KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -34,6 +38,44 @@ var url = arguments[0], n = arguments[1];
   }
   return n;
 })().then(bitti, function (h) { bitti(String(h)); });"""
+
+
+# Whole answers `ayni_anda` at a time until `adet` are done; a body that is not text is read at
+# once, as the bridge does.
+AYNI_ANDA = """var bitti = arguments[arguments.length - 1], q = window.__QUORVIN__;
+var url = arguments[0], adet = arguments[1], ayni_anda = arguments[2], metin = arguments[3];
+(async function () {
+  var sonraki = 0, tamam = 0, hatalar = [];
+  async function isci() {
+    while (sonraki < adet) {
+      sonraki++;
+      try {
+        var y = await q.invoke("http.fetch", {method: "GET", url: url, headers: [], body: null, timeout: 300000, whole: true});
+        if (metin) {
+          if (typeof y.text !== "string") throw new Error("metin gelmedi");
+        } else {
+          var r = await fetch(y.bodyUrl);
+          if (!r.ok) throw new Error("govde okunamadi (" + r.status + ")");
+          await r.arrayBuffer();
+        }
+        tamam++;
+      } catch (h) {
+        hatalar.push(String((h && h.message) || h));
+      }
+    }
+  }
+  var isciler = [];
+  for (var i = 0; i < ayni_anda; i++) isciler.push(isci());
+  await Promise.all(isciler);
+  return {tamam: tamam, hatalar: hatalar};
+})().then(bitti, function (h) { bitti({tamam: 0, hatalar: [String(h)]}); });"""
+
+# (what, size in MiB, how many, how many at once, text)
+AYNI_ANDA_DURUMLAR = [
+    ("8 x 200 MiB, not text, all at once", 200, 8, 8, False),
+    ("4 x 100 MiB text, all at once", 100, 4, 4, True),
+    ("32 x 40 MiB, not text, 16 at a time", 40, 32, 16, False),
+]
 
 
 def program_pid(profil):
@@ -61,6 +103,39 @@ def rss_mib(pid):
     return 0.0
 
 
+def tepe_olc(pid, is_):
+    """Runs `is_` while sampling the resident memory; returns its result and the peak."""
+    tepe = [rss_mib(pid)]
+    bitti = threading.Event()
+
+    def olc():
+        while not bitti.is_set():
+            tepe[0] = max(tepe[0], rss_mib(pid))
+            time.sleep(0.01)
+
+    t = threading.Thread(target=olc)
+    t.start()
+    try:
+        sonuc = is_()
+    finally:
+        bitti.set()
+        t.join()
+    return sonuc, tepe[0]
+
+
+def ayni_anda(oturum, servis, pid, bos):
+    oturum.surucu.set_script_timeout(600)
+    for ad, mib, adet, birden, metin in AYNI_ANDA_DURUMLAR:
+        url = servis.adres + "/__test/buyuk?bayt=%d%s" % (mib * MIB, "" if metin else "&tur=ikili")
+        t = time.monotonic()
+        r, tepe = tepe_olc(pid, lambda: oturum.async_betik(AYNI_ANDA, url, adet, birden, metin))
+        hatalar = r["hatalar"]
+        print("%s (%.1f s): peak %.1f MiB, %.1f MiB above idle (bound %d MiB); %d of %d failed%s"
+              % (ad, time.monotonic() - t, tepe, tepe - bos, SINIR_MIB, len(hatalar), adet,
+                 (": " + "; ".join(sorted(set(hatalar)))) if hatalar else ""))
+        time.sleep(2)
+
+
 def main():
     servis = OrnekServis()
     profil = Profil()
@@ -84,6 +159,7 @@ def main():
             time.sleep(max(0.0, son + saniye - time.monotonic()))
             m = rss_mib(pid)
             print("  %3d s after the last answer: %.1f MiB, %.1f MiB above idle" % (saniye, m, m - bos))
+        ayni_anda(oturum, servis, pid, bos)
     finally:
         oturum.kapat()
         profil.sil()

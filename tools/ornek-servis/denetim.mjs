@@ -18,18 +18,22 @@ let hazirGovde;
 /** Exactly `bayt` bytes (1 MiB by default): JSON text, raw bytes with tur=ham, bytes that are not UTF-8 with tur=ikili. */
 export function buyukGovde(sorgu, res) {
   const bayt = Number(sorgu.get("bayt") ?? MIB);
-  if (!Number.isInteger(bayt) || bayt < 16 || bayt > 64 * MIB) throw new HttpHatasi(400, "bayt 16 ile 64 MiB arasında olmalı.");
+  if (!Number.isInteger(bayt) || bayt < 16 || bayt > 512 * MIB) throw new HttpHatasi(400, "bayt 16 ile 512 MiB arasında olmalı.");
   const tur = sorgu.get("tur");
   if (tur === "ham" || tur === "ikili") {
     res.writeHead(200, { "Content-Type": "application/octet-stream", "Content-Length": bayt });
     const parca = Buffer.alloc(Math.min(bayt, 65536), tur === "ham" ? 0x5a : 0xff);
     let kalan = bayt;
-    while (kalan > 0) {
-      const n = Math.min(kalan, parca.length);
-      res.write(n === parca.length ? parca : parca.subarray(0, n));
-      kalan -= n;
-    }
-    res.end();
+    // As fast as the reader takes it: a paused reader does not pile the body up here.
+    const yaz = () => {
+      while (kalan > 0) {
+        const n = Math.min(kalan, parca.length);
+        kalan -= n;
+        if (!res.write(n === parca.length ? parca : parca.subarray(0, n))) return void res.once("drain", yaz);
+      }
+      res.end();
+    };
+    yaz();
     return undefined;
   }
   if (!hazirGovde || hazirGovde.length !== bayt) {
