@@ -166,7 +166,8 @@ describe("top strip and status bar", () => {
     const json = (govde: unknown) => ({ contentType: "application/json", body: JSON.stringify(govde) });
     await sayfa.route("**/api/market-status", (r) => r.fulfill(json({ exchanges: { bist: { status: "open" } } })));
     await sayfa.route("**/api/me", (r) => r.fulfill(json({ username: { ad: "demo" }, email: ["x"] })));
-    await sayfa.evaluate(() => localStorage.removeItem("quorvin_rq_cache"));
+    // Emptied in the new document: the page that goes away writes its cache on pagehide.
+    await sayfa.addInitScript(() => localStorage.removeItem("quorvin_rq_cache"));
     await sayfa.reload();
     await sayfa.locator(".kabuk").waitFor();
     await sayfa.locator(".k-durum").getByText("Borsa saatleri —").waitFor();
