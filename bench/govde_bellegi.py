@@ -40,8 +40,8 @@ var url = arguments[0], n = arguments[1];
 })().then(bitti, function (h) { bitti(String(h)); });"""
 
 
-# Whole answers `ayni_anda` at a time until `adet` are done; a body that is not text is read at
-# once, as the bridge does.
+# Whole answers `ayni_anda` at a time until `adet` are done; a body that comes as a path is read
+# at once, as the bridge does.
 AYNI_ANDA = """var bitti = arguments[arguments.length - 1], q = window.__QUORVIN__;
 var url = arguments[0], adet = arguments[1], ayni_anda = arguments[2], metin = arguments[3];
 (async function () {
@@ -51,12 +51,11 @@ var url = arguments[0], adet = arguments[1], ayni_anda = arguments[2], metin = a
       sonraki++;
       try {
         var y = await q.invoke("http.fetch", {method: "GET", url: url, headers: [], body: null, timeout: 300000, whole: true});
-        if (metin) {
-          if (typeof y.text !== "string") throw new Error("metin gelmedi");
-        } else {
+        if (typeof y.text !== "string") {
           var r = await fetch(y.bodyUrl);
           if (!r.ok) throw new Error("govde okunamadi (" + r.status + ")");
-          await r.arrayBuffer();
+          if (metin) await r.text();
+          else await r.arrayBuffer();
         }
         tamam++;
       } catch (h) {

@@ -16,7 +16,7 @@ namespace {
 using Saat = std::chrono::steady_clock;
 
 // Drops of at least this much hand the freed pages back to the system.
-constexpr std::size_t kIadeEsigi = 4u << 20;
+constexpr std::size_t kIadeEsigi = 1u << 20;
 
 struct Girdi {
   Govde govde;

@@ -485,7 +485,9 @@ TEST(HttpEklentisi, AWholeAnswerComesInOneCallAsTextOrAsAOneTimePath) {
   std::string buyuk(200 * 1024, 'x');
   buyuk += "ş\0son";
   std::string ikili = std::string("{\"a\":\"\xff\"}") + std::string(100 * 1024, 'x');
+  std::string uzun((16u << 20) + 1, 'u');
   TestSunucusu sunucu([&](const GelenIstek& g) {
+    if (g.yol == "/uzun") return yanit(200, "OK", {}, uzun);
     if (g.yol == "/kucuk") return yanit(200, "OK", {"Content-Type: application/json"}, "\xEF\xBB\xBF{\"ad\":\"çş\"}");
     if (g.yol == "/buyuk") return yanit(200, "OK", {}, buyuk);
     if (g.yol == "/ikili") return yanit(200, "OK", {}, ikili);
@@ -530,6 +532,13 @@ TEST(HttpEklentisi, AWholeAnswerComesInOneCallAsTextOrAsAOneTimePath) {
     EXPECT_TRUE(*govde == ikili) << govde->size();
     EXPECT_FALSE(h.govde_oku(adres)) << "given out twice";
     EXPECT_FALSE(h.govde_oku("/__govde/00000000000000000000000000000000"));
+
+    y = tamami("/uzun");  // a very long text is read as bytes too
+    ASSERT_TRUE(y["ok"]) << y.dump().substr(0, 200);
+    EXPECT_FALSE(y["deger"].contains("text"));
+    govde = h.govde_oku(y["deger"]["bodyUrl"]);
+    ASSERT_TRUE(govde);
+    EXPECT_TRUE(*govde == uzun) << govde->size();
 
     y = tamami("/yavas", {{"timeout", 200}});
     EXPECT_FALSE(y["ok"]);
@@ -712,5 +721,44 @@ TEST(HttpEklentisi, WholeAnswersInFlightShareTheBoundWithHeldBodies) {
     EXPECT_EQ(okunanlar, (std::set<std::string>{"/0", "/1", "/2", "/3"}));
     EXPECT_LE(en_cok.load(), kSinir);
     EXPECT_EQ(depo.tutulan(), 0u);
+  });
+}
+
+// Answers without a length that can never both fit do not wait on each other for ever: the
+// younger gives its room up with an error, the older arrives whole.
+TEST(HttpEklentisi, AnswersThatCannotBothFitDoNotWaitForEver) {
+  constexpr std::size_t kSinir = 1u << 20;
+  std::string govde(700 * 1024, '\xfa');
+  TestSunucusu sunucu([&](const GelenIstek& g) { return uzunluksuz(govde + g.yol); });
+  sunucu.yarida_durdur(450 * 1024);
+  kabuk::KabukAyari ayar;
+  ayar.govde_siniri = kSinir;
+  HttpOrtami h({{"http://localhost:*"}}, ayar);
+  h.o->calistir([&](const Gonder&) {
+    auto& p = h.pencere();
+    p.yanitlar.clear();
+    for (int i = 0; i < 2; ++i) {
+      Json i_ = istek(sunucu.kok() + "/" + std::to_string(i));
+      i_["whole"] = true;
+      p.ipc(komut("http.fetch", i_).dump());
+    }
+    ASSERT_TRUE(bekle_ki([&] { return sunucu.gelenler().size() == 2; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sunucu.devam_et();
+    Gelen gelen{p};
+    std::vector<Json> yanitlar;
+    for (int n = 0; n < 2; ++n) {
+      auto y = gelen.sonraki(*h.o);
+      ASSERT_TRUE(y) << n;
+      yanitlar.push_back(*y);
+    }
+    auto basarili = std::find_if(yanitlar.begin(), yanitlar.end(), [](const Json& y) { return y["ok"] == true; });
+    ASSERT_NE(basarili, yanitlar.end());
+    const Json& red = yanitlar[basarili == yanitlar.begin() ? 1 : 0];
+    EXPECT_EQ(red, test::red("yanit govdesi icin bellek yetmedi"));
+    auto okunan = h.govde_oku((*basarili)["deger"]["bodyUrl"]);
+    ASSERT_TRUE(okunan);
+    EXPECT_EQ(okunan->substr(0, govde.size()), govde);
+    EXPECT_EQ(h.o->kabuk->govdeler().tutulan(), 0u);
   });
 }

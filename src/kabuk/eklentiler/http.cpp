@@ -35,6 +35,9 @@ constexpr std::chrono::milliseconds kBirikmeSuresi{3};
 // size inside the JSON, beyond it beside the JSON as a string of its own. Anything else is held
 // for the page to read as bytes over the own scheme.
 constexpr std::size_t kSatirIciSinir = 4u << 10;
+// A longer text goes the way of bytes: in the reply its copies (the script value and its
+// serialised form) would stay in the process, uncounted, until the collector runs.
+constexpr std::size_t kMetinSiniri = 16u << 20;
 // A whole answer without a length grows in blocks of an eighth of its size so far, within
 // these: little room is taken and left unused, and nothing is copied until the end.
 constexpr std::size_t kIlkBlok = 64u << 10;
@@ -431,8 +434,8 @@ class Motor {
     c->coz(Json{{"data", base64_yaz(parca)}, {"done", bitti}});
   }
 
-  // The whole answer to the call that asked for it: UTF-8 text in the reply, anything else under
-  // a one-time path of the own scheme.
+  // The whole answer to the call that asked for it: UTF-8 text up to a size in the reply, anything
+  // else under a one-time path of the own scheme.
   // Its memory stays counted until the reply has taken the text, or the store the bytes.
   void tamamini_ver(const std::shared_ptr<Istek>& i) {
     auto c = std::exchange(i->tamami_bekleyen, nullptr);
@@ -444,7 +447,7 @@ class Motor {
     std::string_view metin(reinterpret_cast<const char*>(govde.data()), govde.size());
     bool bom = metin.starts_with("\xEF\xBB\xBF");  // dropped, as the page's decoder does
     if (bom) metin.remove_prefix(3);
-    if (utf8_gecerli(metin)) {
+    if (metin.size() <= kMetinSiniri && utf8_gecerli(metin)) {
       // A binary value is the channel's sign for a text that travels beside the JSON.
       if (metin.size() <= kSatirIciSinir) {
         y["text"] = std::string(metin);
