@@ -457,7 +457,10 @@ class Motor {
       }
       c->coz(std::move(y));
       // The reply goes to the page from the main thread's queue: the room goes after it there.
-      if (depo_ && calisma_) calisma_->ana_isle([omur = depo_->tutamak(ayrilan)] {});
+      if (depo_ && calisma_)
+        calisma_->ana_isle([omur = depo_->tutamak(ayrilan)] {});
+      else if (depo_)
+        depo_->geri_ver(ayrilan);
       return;
     }
     if (!depo_) return c->reddet("yanit govdesi cok buyuk");
