@@ -593,7 +593,9 @@ TEST(HttpEklentisi, UnreadBodiesStayWithinTheBoundByTheMemoryTheyHold) {
     for (int i = 0; i < 5; ++i) {
       auto okunan = h.govde_oku(yollar[i]);
       EXPECT_EQ(okunan.has_value(), i >= 2) << i;
-      if (okunan) EXPECT_TRUE(*okunan == govde + "/" + std::to_string(i));
+      if (okunan) {
+        EXPECT_TRUE(*okunan == govde + "/" + std::to_string(i));
+      }
     }
     EXPECT_EQ(h.o->kabuk->govdeler().tutulan(), 0u);
   });
@@ -653,9 +655,9 @@ TEST(HttpEklentisi, AYoungUnreadBodyIsNotDroppedForANewerAnswer) {
       yollar.push_back(HttpOrtami::tamami(g, sunucu.kok() + "/" + std::to_string(i))["deger"]["bodyUrl"]);
     auto& p = h.pencere();
     p.yanitlar.clear();
-    Json i = istek(sunucu.kok() + "/3");
-    i["whole"] = true;
-    p.ipc(komut("http.fetch", i).dump());
+    Json dorduncu = istek(sunucu.kok() + "/3");
+    dorduncu["whole"] = true;
+    p.ipc(komut("http.fetch", dorduncu).dump());
     Gelen gelen{p};
     EXPECT_FALSE(gelen.sonraki(*h.o, std::chrono::milliseconds(300))) << "no room while three young bodies wait";
     auto ilk = h.govde_oku(yollar[0]);
