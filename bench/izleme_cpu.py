@@ -7,7 +7,7 @@ service's clock stands still, so the refreshes bring the same prices: whatever t
 writes then is work that changes nothing visible.
 
 Run inside the private desktop session of the GUI tests, taking turns with the others:
-  flock /tmp/quorvin-gui.lock env QUORVIN_PROGRAM=build/src/quorvin \
+  flock /tmp/quorvin-pencere.lock env QUORVIN_PROGRAM=build/src/quorvin \
       tests/gui/oturum.sh /usr/bin/python3 bench/izleme_cpu.py
 SURE (seconds per minute measured, default 60) shortens a trial run.
 """
