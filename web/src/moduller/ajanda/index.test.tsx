@@ -74,7 +74,8 @@ describe("agenda screen", { timeout: 30_000 }, () => {
     cevaplar = () => ({ upcoming_earnings: [kazanc("ESKI", "2026-02-10"), kazanc("DUN", "2026-03-03")] });
     ac();
     await waitFor(() => expect(seciliSembol()).toBe("ESKI"));
-    expect(baslik()).toBe("ŞUBAT 2026");
+    // The calendar takes the selection's month in the render after the selection.
+    await waitFor(() => expect(baslik()).toBe("ŞUBAT 2026"));
     fireEvent.click(screen.getByTitle("DUN · Bilanço · 2026-03-03"));
     await waitFor(() => expect(baslik()).toBe("MART 2026"));
     fireEvent.click(screen.getByRole("button", { name: "Önceki ay" }));
