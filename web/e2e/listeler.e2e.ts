@@ -146,8 +146,8 @@ describe("public offerings", () => {
   });
 
   test("empty tabs; a date-only offering today reads bugün", async () => {
-    const bugun = new Date();
-    const gun = `${bugun.getFullYear()}-${String(bugun.getMonth() + 1).padStart(2, "0")}-${String(bugun.getDate()).padStart(2, "0")}`;
+    // Today where the page runs (its context is in Istanbul), not where the test runs.
+    const gun = new Intl.DateTimeFormat("en-CA", { timeZone: "Europe/Istanbul" }).format(new Date());
     await yakalayarakAc("#/halka-arzlar", "**/api/ipos?**", (u) => ({
       ipos: u.searchParams.get("view") === "upcoming" ? [] : [{ ticker: "BUG", ipo_date: gun }],
     }));
