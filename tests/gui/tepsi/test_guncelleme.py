@@ -7,6 +7,8 @@ import sys
 import time
 import unittest
 
+from selenium.common.exceptions import WebDriverException
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ortak import Servis, imzala, pid_bul, program_bitir, program_kopyala  # noqa: E402
 from program import Profil  # noqa: E402
@@ -85,7 +87,12 @@ class Guncelleme(unittest.TestCase):
 
         # The restart replaces the running process with the new file, same process id.
         self.temizlik.append(lambda: os.kill(pid, signal.SIGKILL) if os.path.exists("/proc/%d" % pid) else None)
-        oturum.betik("setTimeout(function () { window.__QUORVIN__.invoke('process.restart'); }, 10); return true;")
+        # Later than the script's own answer needs on a busy machine; should the process still be
+        # replaced before WebDriver has the answer, the marker below tells whether it restarted.
+        try:
+            oturum.betik("setTimeout(function () { window.__QUORVIN__.invoke('process.restart'); }, 500); return true;")
+        except WebDriverException:
+            pass
         isaret = self.profil.yol("yeni-surum-calisti")
         son = time.monotonic() + 15
         while not os.path.exists(isaret) and time.monotonic() < son:
