@@ -85,6 +85,9 @@ struct GovdeDeposu::Durum : std::enable_shared_from_this<Durum> {
     }
   }
 
+  // Room taken for answers in flight, given back (the caller holds the lock).
+  void yer_birak(std::size_t bayt) { ayrilan -= std::min(bayt, ayrilan); }
+
   // True when what was dropped should now be given back to the system.
   bool iade_zamani() {
     if (iade_bekleyen >= kIadeEsigi || (girdiler.empty() && iade_bekleyen > 0)) {
@@ -158,7 +161,7 @@ bool GovdeDeposu::ayir(std::size_t bayt) {
 
 void GovdeDeposu::geri_ver(std::size_t bayt) {
   std::lock_guard k(d_->kilit);
-  d_->ayrilan -= std::min(bayt, d_->ayrilan);
+  d_->yer_birak(bayt);
 }
 
 std::shared_ptr<void> GovdeDeposu::tutamak(std::size_t bayt) {
@@ -166,7 +169,7 @@ std::shared_ptr<void> GovdeDeposu::tutamak(std::size_t bayt) {
   return std::shared_ptr<void>(nullptr, [zayif, bayt](void*) {
     if (auto d = zayif.lock()) {
       std::lock_guard k(d->kilit);
-      d->ayrilan -= std::min(bayt, d->ayrilan);
+      d->yer_birak(bayt);
     }
   });
 }
@@ -176,7 +179,7 @@ std::string GovdeDeposu::birak(Govde govde, std::size_t ayrilan) {
   auto simdi = Saat::now();
   std::string ad = rastgele_ad();
   std::lock_guard k(d_->kilit);
-  d_->ayrilan -= std::min(ayrilan, d_->ayrilan);
+  d_->yer_birak(ayrilan);
   d_->tutulan += bellek;
   d_->girdiler.emplace(ad, Girdi{std::move(govde), bellek, simdi});
   d_->sira.push_back(ad);

@@ -6,29 +6,9 @@ import urllib.request
 
 from ornek_servis import OrnekServis
 from program import Profil
-from webdriver import KONTROL, Oturum, WebDriverHatasi, tuslar
+from webdriver import KONTROL, Oturum, WebDriverHatasi, calisiyor, tuslar
 
 HABERLER = "[role=listbox][aria-label='Haber akışı'] [role=option]"
-
-
-def program_sureci(oturum):
-    """The program's process id: the child WebKitWebDriver started."""
-    surucu = oturum.servis.process.pid
-    with open("/proc/%d/task/%d/children" % (surucu, surucu)) as f:
-        cocuklar = [int(c) for c in f.read().split()]
-    for pid in cocuklar:
-        with open("/proc/%d/cmdline" % pid, "rb") as f:
-            if b"--automation" in f.read():
-                return pid
-    raise AssertionError("program sureci bulunamadi: %s" % cocuklar)
-
-
-def bitti_mi(pid):
-    try:
-        with open("/proc/%d/stat" % pid) as f:
-            return f.read().rsplit(")", 1)[1].split()[0] == "Z"
-    except FileNotFoundError:
-        return True
 
 
 class KaliciOnbellek(unittest.TestCase):
@@ -54,16 +34,16 @@ class KaliciOnbellek(unittest.TestCase):
         o.betik("location.hash = '#/haberler';")
         o.bekle("return document.querySelectorAll(%s).length > 20" % json.dumps(HABERLER), sure=30, aciklama="haber akisi")
         baslik = o.betik("return document.querySelector(%s).innerText;" % json.dumps(HABERLER))
-        pid = program_sureci(o)
+        pid = o.program_pid()
         time.sleep(0.2)
         try:
             tuslar(o, KONTROL, "q")
         except WebDriverHatasi:
             pass  # the session may end with the program before the keys are answered
         son = time.monotonic() + 20
-        while not bitti_mi(pid) and time.monotonic() < son:
+        while calisiyor(pid) and time.monotonic() < son:
             time.sleep(0.05)
-        self.assertTrue(bitti_mi(pid), "Ctrl+Q programi bitirmedi")
+        self.assertFalse(calisiyor(pid), "Ctrl+Q programi bitirmedi")
         o.kapat()
 
         # The feed's service now keeps every answer back: what the next start shows is the stored copy.

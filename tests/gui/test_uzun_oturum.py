@@ -1,13 +1,12 @@
 """A session as long as a user's, meant for the sanitizer build: sign in, open every module of
 the rail once, stay idle through two cycles of the tray's price loop, sign out and quit. Any
 memory or undefined-behaviour fault on the way ends the program with a report; none may come."""
-import os
 import time
 import unittest
 
 from ornek_servis import OrnekServis
-from program import PROGRAM, Profil
-from webdriver import Oturum
+from program import Profil
+from webdriver import Oturum, calisiyor
 
 # The price loop fetches at start and then every 60 s; the idle time spans two more cycles.
 BOSTA_SN = 130
@@ -58,37 +57,13 @@ class UzunOturum(unittest.TestCase):
 
         # Quit through the program's own command and wait for the process to end, so that
         # anything its shutdown does is checked too.
-        pid = self.program_pid()
+        pid = o.program_pid()
         o.betik("setTimeout(function () { window.__QUORVIN__.invoke('uygulamadan_cik'); }, 50); return true;")
         son = time.monotonic() + 60
-        while time.monotonic() < son and self.calisiyor(pid):
+        while time.monotonic() < son and calisiyor(pid):
             time.sleep(0.2)
-        self.assertFalse(self.calisiyor(pid), "program cikmadi")
+        self.assertFalse(calisiyor(pid), "program cikmadi")
         self.raporsuz("cikis")
-
-    def program_pid(self):
-        """The program's process: the child of the WebDriver service started from our build."""
-        program = os.path.realpath(PROGRAM)
-        surucu = self.oturum.servis.process.pid
-        for ad in os.listdir("/proc"):
-            if not ad.isdigit():
-                continue
-            try:
-                with open("/proc/%s/stat" % ad) as f:
-                    ebeveyn = int(f.read().rsplit(")", 1)[1].split()[1])
-                if ebeveyn == surucu and os.path.realpath("/proc/%s/exe" % ad) == program:
-                    return int(ad)
-            except (OSError, ValueError, IndexError):
-                continue
-        self.fail("program sureci bulunamadi")
-
-    @staticmethod
-    def calisiyor(pid):
-        try:
-            with open("/proc/%d/stat" % pid) as f:
-                return f.read().rsplit(")", 1)[1].split()[0] != "Z"
-        except OSError:
-            return False
 
 
 if __name__ == "__main__":

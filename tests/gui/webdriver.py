@@ -35,6 +35,7 @@ class Oturum:
     """Starts WebKitWebDriver in the profile's environment; it starts the program with automation allowed."""
 
     def __init__(self, profil, argumanlar=(), program=PROGRAM):
+        self.program = os.path.realpath(program)
         self.servis = Service("WebKitWebDriver", env=profil.ortam)
         self.servis.start()
         secenekler = _Secenekler()
@@ -50,6 +51,21 @@ class Oturum:
 
     def baslik(self):
         return self.surucu.title
+
+    def program_pid(self):
+        """The program's process: the child of the WebDriver service running our executable."""
+        surucu = self.servis.process.pid
+        for ad in os.listdir("/proc"):
+            if not ad.isdigit():
+                continue
+            try:
+                with open("/proc/%s/stat" % ad) as f:
+                    ebeveyn = int(f.read().rsplit(")", 1)[1].split()[1])
+                if ebeveyn == surucu and os.path.realpath("/proc/%s/exe" % ad) == self.program:
+                    return int(ad)
+            except (OSError, ValueError, IndexError):
+                continue
+        raise AssertionError("program sureci bulunamadi")
 
     def betik(self, kaynak, *argumanlar):
         return self.surucu.execute_script(kaynak, *argumanlar)
@@ -109,6 +125,15 @@ class Oturum:
             self.servis.stop()
         except Exception:
             pass
+
+
+def calisiyor(pid):
+    """Whether process `pid` is still running (a zombie has ended)."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
 
 
 def tuslar(oturum, *basilanlar):
