@@ -249,6 +249,25 @@ test("test helpers: redirect to any address and a 1 MiB body", async () => {
   assert.ok(JSON.parse(Buffer.from(govde).toString("utf8")).dolgu);
 });
 
+test("large body: held back, at a rate, chunked; the same bytes each way", async () => {
+  const durumlar = [
+    ["?bayt=4000&gecikme=300", 300, true],
+    ["?bayt=4000&hiz=10000", 300, true],
+    ["?bayt=4000&tur=ham&hiz=10000&parcali=1", 300, false],
+  ];
+  for (const [sorgu, enAz, uzunluk] of durumlar) {
+    const t0 = Date.now();
+    const b = await fetch(kok + "/__test/buyuk" + sorgu);
+    const govde = Buffer.from(await b.arrayBuffer());
+    assert.ok(Date.now() - t0 >= enAz - 20, `${sorgu}: ${Date.now() - t0} ms`);
+    assert.equal(govde.length, 4000, sorgu);
+    assert.equal(b.headers.has("content-length"), uzunluk, sorgu);
+    if (sorgu.includes("ham")) assert.ok(govde.every((x) => x === 0x5a));
+    else assert.ok(JSON.parse(govde.toString("utf8")).dolgu.length > 0);
+  }
+  assert.equal((await istek("/__test/buyuk?gecikme=-1")).durum, 400);
+});
+
 test("request counts per path: answered requests, not control paths or preflights; a reset clears them", async () => {
   await sifirla();
   await istek("/api/prices?symbols=THYAO&exchange=bist");
