@@ -39,24 +39,34 @@ describe("command palette", () => {
     await girdi().waitFor({ state: "detached" });
   });
 
-  test("a symbol answer that comes after the earlier items were filtered out is highlighted, and Enter opens it", async () => {
+  test("Enter before the answer for a replaced text chooses nothing; the late answer is then highlighted and Enter opens it", async () => {
     sayfa = await oturumluSayfaAc(tarayici);
-    // The first search finds symbols at once; the second answers late, when the module and the
-    // earlier symbols have left the list under the highlight.
+    // The first search finds symbols at once; the second is held until the test lets it go,
+    // so it answers when the module and the earlier symbols have left the list.
+    let birak!: () => void;
+    const gec = new Promise<void>((son) => (birak = son));
     await sayfa.route("**/api/search?**", async (r) => {
       const q = new URL(r.request().url()).searchParams.get("q") ?? "";
       const thy = /thy/i.test(q);
-      if (thy) await new Promise((son) => setTimeout(son, 600));
+      if (thy) await gec;
       const sonuc = thy
         ? [{ symbol: "THYAO", name: "Türk Hava Yolları A.O.", exchange: "bist" }]
         : [{ symbol: "KOZAL", name: "Koza Altın", exchange: "bist" }, { symbol: "KONTR", name: "Kontrolmatik", exchange: "bist" }];
       return r.fulfill({ contentType: "application/json", body: JSON.stringify(sonuc) });
     });
+    const onceki = await konum();
     await paletiAc();
     await sayfa.keyboard.type("isl");
     await sayfa.getByRole("option", { name: /KOZAL/ }).waitFor();
     await sayfa.keyboard.press("Control+a");
     await sayfa.keyboard.type("thyao");
+    await sayfa.keyboard.press("Enter");
+    await sayfa.keyboard.press("Alt+Enter");
+    await expect
+      .poll(async () => [await konum(), await sayfa.locator(".kp-not").allTextContents(), await sayfa.getByRole("option").count()])
+      .toEqual([onceki, ["Aranıyor…"], 0]);
+
+    birak();
     const secenek = sayfa.getByRole("option", { name: /THYAO/ });
     await secenek.waitFor();
     await expect.poll(() => secenek.getAttribute("aria-selected")).toBe("true");

@@ -50,6 +50,20 @@ test("a result that may not be picked is marked, skipped by Enter and ignored on
   expect(kutu.value).toBe("");
 });
 
+test("Enter right after the text is replaced takes nothing of the earlier text's results", async () => {
+  s.durum.cevapci = (i) =>
+    yanit(200, /[?&]q=ak(&|$)/.test(i.url) ? SONUC : [{ symbol: "THYAO", exchange: "bist", name: "Türk Hava Yolları" }]);
+  const { container, onSec, kutu } = ac();
+  await waitFor(() => expect(container.querySelectorAll(".sak-sonuc")).toHaveLength(2));
+  fireEvent.change(kutu, { target: { value: "thyao" } });
+  fireEvent.keyDown(kutu, { key: "Enter" });
+  expect(onSec).not.toHaveBeenCalled();
+  expect([container.querySelectorAll(".sak-sonuc").length, container.querySelector(".sak-bilgi")?.textContent]).toEqual([0, "Aranıyor…"]);
+  await screen.findByText("Türk Hava Yolları");
+  fireEvent.keyDown(kutu, { key: "Enter" });
+  expect(onSec).toHaveBeenCalledWith(expect.objectContaining({ symbol: "THYAO" }));
+});
+
 test("a failed search shows the screen's text when it gives one, else no results", async () => {
   s.durum.cevapci = () => yanit(400, { error: "kapalı" });
   ac({ hataMetni: "Arama başarısız." });

@@ -33,8 +33,8 @@ export interface SembolAramaKutusuOzellikleri {
 }
 
 /**
- * Search box that picks a stock: Enter takes the first pickable result, a press on a
- * result takes that one, Escape clears. At most eight results; results without a symbol
+ * Search box that picks a stock: Enter takes the first pickable result of the text in the box,
+ * a press on a result takes that one, Escape clears. At most eight results; results without a symbol
  * never show.
  */
 export default function SembolAramaKutusu({
@@ -52,7 +52,7 @@ export default function SembolAramaKutusu({
   };
   const tus = (e: KeyboardEvent<HTMLInputElement>) => {
     if (e.key === "Enter") {
-      const ilk = a.acik && a.sorgu ? a.sonuclar.find(uygun) : undefined;
+      const ilk = a.listeAcik ? a.sonuclar.find(uygun) : undefined;
       e.preventDefault();
       if (ilk) sec(ilk);
     } else if (e.key === "Escape") {
@@ -74,9 +74,9 @@ export default function SembolAramaKutusu({
         {...a.girdi}
         onKeyDown={tus}
       />
-      {a.acik && a.sorgu !== "" && (
+      {a.listeAcik && (
         <div className={sn("liste")} role="listbox" aria-label="Arama sonuçları">
-          {a.arama.isLoading ? (
+          {a.araniyor ? (
             <div className={sn("bilgi")}>Aranıyor…</div>
           ) : a.arama.isError && hataMetni ? (
             <div className={sn("bilgi")}>{hataMetni}</div>

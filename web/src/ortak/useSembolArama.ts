@@ -6,7 +6,9 @@ export const ARAMA_SONUC_SINIRI = 8;
 /**
  * The symbol search box's state: the text, the query taken 200 ms after the
  * last keystroke, and a list that opens on focus or typing and closes 120 ms
- * after the box loses focus (so a press on a result still lands).
+ * after the box loses focus (so a press on a result still lands). Results
+ * belong to the query: until it equals the trimmed text in the box there are
+ * none, and the box counts as searching.
  */
 export function useSembolArama() {
   const [metin, setMetin] = useState("");
@@ -21,8 +23,12 @@ export function useSembolArama() {
   useEffect(() => () => clearTimeout(kapatma.current), []);
 
   const arama = useSymbolSearch(sorgu);
+  const kirpik = metin.trim();
+  const guncel = sorgu === kirpik;
   // A result without a symbol cannot be opened or listed.
-  const sonuclar = (arama.data ?? []).filter((s) => typeof s.symbol === "string" && s.symbol.trim() !== "").slice(0, ARAMA_SONUC_SINIRI);
+  const sonuclar = guncel
+    ? (arama.data ?? []).filter((s) => typeof s.symbol === "string" && s.symbol.trim() !== "").slice(0, ARAMA_SONUC_SINIRI)
+    : [];
 
   return {
     metin,
@@ -30,6 +36,10 @@ export function useSembolArama() {
     acik,
     arama,
     sonuclar,
+    /** The pause or the search for the text in the box is running. */
+    araniyor: !guncel || arama.isLoading,
+    /** The list shows while open, with a query and text in the box. */
+    listeAcik: acik && sorgu !== "" && kirpik !== "",
     girdi: {
       value: metin,
       onChange: (e: ChangeEvent<HTMLInputElement>) => {

@@ -49,11 +49,13 @@ function PaletIcerigi({ onKapat, onCikis, onBolmeAcKapa, onYardim, onSagdaAc }: 
   const aramaMetni = aranan.length >= 2 ? aranan : "";
   const arama = useSymbolSearch(aramaMetni);
   const kirpik = girdi.trim();
-  // The pause before a search counts as searching, so no "no match" line flashes meanwhile.
+  // Symbol answers belong to the search text: until it equals the text in the box none is
+  // listed or chosen, and the pause counts as searching, so no "no match" line flashes meanwhile.
+  const guncel = aramaMetni !== "" && aramaMetni === kirpik;
   const bekliyor = kirpik.length >= 2 && kirpik !== aranan;
-  const suruyor = bekliyor || (aramaMetni !== "" && arama.isFetching);
-  const sonuclar = aramaMetni !== "" ? sembolSonuclari(arama.data) : [];
-  const basarisiz = aramaMetni !== "" && arama.isError && !suruyor;
+  const suruyor = bekliyor || (guncel && arama.isFetching);
+  const sonuclar = guncel ? sembolSonuclari(arama.data) : [];
+  const basarisiz = guncel && arama.isError && !suruyor;
 
   const eslesir = eslestirici(girdi);
   const gruplar = grupluModuller

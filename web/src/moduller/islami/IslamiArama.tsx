@@ -29,9 +29,9 @@ export default function IslamiArama({ a, onAl: al }: { a: ReturnType<typeof useS
         {...a.girdi}
         onKeyDown={tus}
       />
-      {a.acik && a.sorgu !== "" && (
+      {a.listeAcik && (
         <div className="isl-ara-liste" role="listbox" aria-label="Arama sonuçları">
-          {a.arama.isLoading ? (
+          {a.araniyor ? (
             <div className="isl-ara-bilgi">Aranıyor…</div>
           ) : a.sonuclar.length === 0 ? (
             <div className="isl-ara-bilgi">Sonuç yok</div>
