@@ -2,9 +2,7 @@
 import time
 import unittest
 
-from ornek_servis import OrnekServis
-from program import Profil
-from webdriver import Oturum, WebDriverHatasi, calisiyor
+from webdriver import WebDriverHatasi, calisiyor, raporlu_oturum
 
 MIB = 1024 * 1024
 
@@ -29,13 +27,7 @@ YAVAS_BUYUK = ["bayt=%d&tur=ikili&hiz=%d" % (100 * MIB, MIB), 15000]
 
 class GecYanit(unittest.TestCase):
     def setUp(self):
-        self.servis = OrnekServis()
-        self.addCleanup(self.servis.durdur)
-        self.profil = Profil()
-        self.addCleanup(self.profil.sil)
-        self.raporlar = self.profil.sanitizer_raporu()
-        self.o = Oturum(self.profil)
-        self.addCleanup(self.o.kapat)
+        self.servis, self.o, self.raporlar = raporlu_oturum(self)
         self.o.surucu.set_script_timeout(90)
         self.o.bekle("return document.readyState === 'complete' && !!window.__QUORVIN__", sure=30)
         self.pid = self.o.program_pid()

@@ -4,9 +4,7 @@ memory or undefined-behaviour fault on the way ends the program with a report; n
 import time
 import unittest
 
-from ornek_servis import OrnekServis
-from program import Profil
-from webdriver import Oturum, calisiyor
+from webdriver import calisiyor, raporlu_oturum
 
 # The price loop fetches at start and then every 60 s; the idle time spans two more cycles.
 BOSTA_SN = 130
@@ -15,13 +13,7 @@ MODUL_SAYISI = 23
 
 class UzunOturum(unittest.TestCase):
     def setUp(self):
-        self.servis = OrnekServis()
-        self.addCleanup(self.servis.durdur)
-        self.profil = Profil()
-        self.addCleanup(self.profil.sil)
-        self.raporlar = self.profil.sanitizer_raporu()
-        self.oturum = Oturum(self.profil)
-        self.addCleanup(self.oturum.kapat)
+        self.servis, self.oturum, self.raporlar = raporlu_oturum(self)
 
     def raporsuz(self, an):
         metin = self.raporlar()

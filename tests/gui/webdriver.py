@@ -150,6 +150,19 @@ def tuslar(oturum, *basilanlar):
     zincir.perform()
 
 
+def raporlu_oturum(test):
+    """For one test: the sample service, a fresh profile whose sanitizer reports go to files, and
+    the program; undone after the test. Returns the service, the session and the report reader."""
+    servis = OrnekServis()
+    test.addCleanup(servis.durdur)
+    profil = Profil()
+    test.addCleanup(profil.sil)
+    raporlar = profil.sanitizer_raporu()
+    oturum = Oturum(profil)
+    test.addCleanup(oturum.kapat)
+    return servis, oturum, raporlar
+
+
 class OturumluTest(unittest.TestCase):
     """A test class with the sample service, a fresh profile and the program signed in as demo;
     everything is undone after the class, also when the set-up fails half-way."""
