@@ -29,12 +29,18 @@ void Calisma::gorev(Is is) {
   kosul_.notify_one();
 }
 
-std::uint64_t Calisma::zamanla(std::chrono::milliseconds gecikme, Is is) {
+std::uint64_t Calisma::zamanla(std::chrono::milliseconds gecikme, Is is) { return ekle(gecikme, false, std::move(is)); }
+
+std::uint64_t Calisma::ana_zamanla(std::chrono::milliseconds gecikme, Is is) {
+  return ekle(gecikme, true, std::move(is));
+}
+
+std::uint64_t Calisma::ekle(std::chrono::milliseconds gecikme, bool ana, Is is) {
   std::uint64_t kimlik;
   {
     std::lock_guard k(z_kilit_);
     kimlik = sonraki_kimlik_++;
-    zamanlar_.emplace(std::chrono::steady_clock::now() + gecikme, std::make_pair(kimlik, std::move(is)));
+    zamanlar_.emplace(std::chrono::steady_clock::now() + gecikme, Zaman{kimlik, ana, std::move(is)});
   }
   z_kosul_.notify_one();
   return kimlik;
@@ -43,7 +49,7 @@ std::uint64_t Calisma::zamanla(std::chrono::milliseconds gecikme, Is is) {
 void Calisma::iptal(std::uint64_t kimlik) {
   std::lock_guard k(z_kilit_);
   for (auto it = zamanlar_.begin(); it != zamanlar_.end(); ++it) {
-    if (it->second.first == kimlik) {
+    if (it->second.kimlik == kimlik) {
       zamanlar_.erase(it);
       return;
     }
@@ -76,10 +82,13 @@ void Calisma::zamanlayici_dongusu() {
     if (z_kosul_.wait_until(k, zaman) == std::cv_status::timeout || std::chrono::steady_clock::now() >= zaman) {
       auto ilk = zamanlar_.begin();
       if (ilk == zamanlar_.end() || ilk->first > std::chrono::steady_clock::now()) continue;
-      Is is = std::move(ilk->second.second);
+      Zaman z = std::move(ilk->second);
       zamanlar_.erase(ilk);
       k.unlock();
-      gorev(std::move(is));
+      if (z.ana)
+        ana_isle_(std::move(z.is));
+      else
+        gorev(std::move(z.is));
       k.lock();
     }
   }

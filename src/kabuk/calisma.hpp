@@ -27,11 +27,21 @@ class Calisma {
   void gorev(Is is);  // runs on a worker
   // Runs on a worker after the delay; returns an id for `iptal`.
   std::uint64_t zamanla(std::chrono::milliseconds gecikme, Is is);
+  // Runs on the main thread after the delay: the timer thread queues it there itself, so busy
+  // workers never hold it back. Returns an id for `iptal`.
+  std::uint64_t ana_zamanla(std::chrono::milliseconds gecikme, Is is);
   void iptal(std::uint64_t kimlik);
   void ana_isle(Is is) { ana_isle_(std::move(is)); }
   void durdur();
+  unsigned isci_sayisi() const { return static_cast<unsigned>(isciler_.size()); }
 
  private:
+  struct Zaman {
+    std::uint64_t kimlik;
+    bool ana;  // runs on the main thread rather than on a worker
+    Is is;
+  };
+  std::uint64_t ekle(std::chrono::milliseconds gecikme, bool ana, Is is);
   void isci_dongusu();
   void zamanlayici_dongusu();
 
@@ -43,7 +53,7 @@ class Calisma {
 
   std::mutex z_kilit_;
   std::condition_variable z_kosul_;
-  std::multimap<std::chrono::steady_clock::time_point, std::pair<std::uint64_t, Is>> zamanlar_;
+  std::multimap<std::chrono::steady_clock::time_point, Zaman> zamanlar_;
   std::uint64_t sonraki_kimlik_ = 1;
   std::thread zamanlayici_;
   std::atomic<bool> duruyor_{false};

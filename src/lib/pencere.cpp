@@ -44,7 +44,7 @@ void cikis_adimi(kabuk::Uygulama& u) {
   auto cik = [&u, bitti] {
     if (!bitti->exchange(true)) u.cik(0);
   };
-  auto zaman = u.calisma().zamanla(SAYFA_BEKLEME, [&u, cik] { u.calisma().ana_isle(cik); });
+  auto zaman = u.calisma().ana_zamanla(SAYFA_BEKLEME, cik);
   p->betik_calistir(std::string(SAYFA_GIDIYOR_BETIGI), [&u, cik, zaman](kabuk::Hata) {
     u.calisma().iptal(zaman);
     cik();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 #include "kabuk/eklentiler/eklentiler.hpp"
 #include "kabuk_yardimci.hpp"
 #include "lib/calistir.hpp"
@@ -94,19 +98,61 @@ TEST_F(PencereOmru, TheExitLetsThePageSeeItselfGoFirst) {
   EXPECT_EQ(kabuk->calistir(), 0);
 }
 
-TEST_F(PencereOmru, APageThatNeverAnswersHoldsTheExitOnlyForTheWait) {
-  auto kabuk = kur();
+// Quits with a page that never answers: the loop ends with 0, once, after the wait and not
+// much later.
+void sessiz_sayfayla_cik(kabuk::Kabuk& kabuk, platform::sahte::SahtePlatform& platform) {
   platform.bos_bekleme = lib::SAYFA_BEKLEME + std::chrono::seconds(5);
   platform.senaryo = [&] {
     platform.pencere("main")->betik_bekler = true;
-    lib::cikis_adimi(*kabuk);
+    lib::cikis_adimi(kabuk);
   };
   auto bas = std::chrono::steady_clock::now();
-  EXPECT_EQ(kabuk->calistir(), 0);
+  EXPECT_EQ(kabuk.calistir(), 0);
   auto sure = std::chrono::steady_clock::now() - bas;
   EXPECT_GE(sure, lib::SAYFA_BEKLEME);
   EXPECT_LT(sure, lib::SAYFA_BEKLEME + std::chrono::seconds(3));
   EXPECT_EQ(platform.bitir_cagrisi, 1);
+}
+
+TEST_F(PencereOmru, APageThatNeverAnswersHoldsTheExitOnlyForTheWait) {
+  auto kabuk = kur();
+  sessiz_sayfayla_cik(*kabuk, platform);
+}
+
+// Every worker stuck, as in a long price fetch: the wait's end does not need one.
+TEST_F(PencereOmru, TheWaitEndsWhileEveryWorkerIsBusy) {
+  auto kabuk = kur();
+  struct Isciler {
+    std::mutex kilit;
+    std::condition_variable kosul;
+    unsigned baslayan = 0;
+    bool birak = false;
+  };
+  auto isciler = std::make_shared<Isciler>();
+  // Lets them go before the shell joins its workers, whatever the test did.
+  struct Birak {
+    std::shared_ptr<Isciler> i;
+    ~Birak() {
+      {
+        std::lock_guard k(i->kilit);
+        i->birak = true;
+      }
+      i->kosul.notify_all();
+    }
+  } birak{isciler};
+  const unsigned n = kabuk->calisma().isci_sayisi();
+  for (unsigned i = 0; i < n; ++i)
+    kabuk->calisma().gorev([isciler] {
+      std::unique_lock k(isciler->kilit);
+      ++isciler->baslayan;
+      isciler->kosul.notify_all();
+      isciler->kosul.wait(k, [&] { return isciler->birak; });
+    });
+  {
+    std::unique_lock k(isciler->kilit);
+    ASSERT_TRUE(isciler->kosul.wait_for(k, std::chrono::seconds(30), [&] { return isciler->baslayan == n; }));
+  }
+  sessiz_sayfayla_cik(*kabuk, platform);
 }
 
 TEST_F(PencereOmru, SecondLaunchShowsUnminimizesAndFocusesEvenWhenEachStepFails) {
