@@ -68,6 +68,22 @@ class AnalizEkranlari(OturumluTest):
         self.assertEqual(o.betik("return document.querySelector('.isl-sembol').innerText;"), "SISE")
         o.ekran_goruntusu("gercek-pencere-islami.png")
 
+    def test_5_research_signals_in_smallest_window(self):
+        """At 1024 x 640 the rail is at its narrowest and the window's scrollbar takes room in it:
+        a symbol of up to six characters still shows whole beside the date and the figures."""
+        o = self.oturum
+        o.surucu.set_window_size(1024, 640)
+        o.bekle("return innerWidth === 1024", aciklama="pencere eni")
+        o.betik("location.hash = '#/arastirma';")
+        o.bekle("return %s.length > 0" % satirlar("Aday strateji tablosu"), sure=20, aciklama="aday satirlari")
+        self.sekme("Sinyal")
+        o.bekle("return document.querySelectorAll('.ar-sinyal .ar-sembol').length > 0", sure=20, aciklama="sinyal satirlari")
+        o.ekran_goruntusu("gercek-pencere-arastirma-sinyal-1024.png")
+        semboller = o.betik("""return Array.from(document.querySelectorAll('.ar-sinyal .ar-sembol'))
+                                 .map(function (e) { return [e.innerText, e.scrollWidth > e.clientWidth]; });""")
+        self.assertTrue(any(len(m) >= 5 for m, _ in semboller), semboller)
+        self.assertEqual([m for m, kesik in semboller if kesik and len(m) <= 6], [])
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -4,7 +4,8 @@ import { ARAYUZ_URL, girisYap, goruntuYolu, tarayiciAc } from "./ortam";
 import { modulBilgileri } from "../src/ortak/modulBilgileri";
 
 // Every grid of every module, in the smallest window and in a half panel: a column that does not
-// fit must be reachable by a scroller (header and body together), never simply clipped.
+// fit must be reachable by a scroller (header and body together), never simply clipped. The same
+// holds for the stat cards: a figure is never cut, a label or sub-line only with a tooltip.
 
 
 /** Tabs whose grids differ from the module's first view, opened one after another. */
@@ -23,11 +24,12 @@ const EK_SECICILER: Record<string, string> = {
   simulasyon: ".vt-satir .sm-tut",
   ajanda: ".aj-liste-bas > span, .aj-arac > *",
 };
-const BAS_SECICI = '[role="columnheader"], .panel-bas .rozet, .panel-bas .tazelik, .panel-bas button';
+const BAS_SECICI = '[role="columnheader"], .panel-bas .rozet, .panel-bas .tazelik, .panel-bas button, .istatistik > *';
 
 const YOLLAR = modulBilgileri.map((m) => ({ yol: m.yol, ad: m.ad, tam: m.yol === "hisse" ? "/hisse/bist/THYAO" : `/${m.yol}` }));
 
-/** Elements (by default header cells) cut off with no way to reach them, and texts cut within their box. */
+/** Elements (by default header cells) cut off with no way to reach them, and texts cut within their box;
+ *  in a stat card an ellipsis excuses only a label or sub-line that carries a tooltip. */
 function kesikler(p: Page, panel: string, secici = '[role="columnheader"]'): Promise<string[]> {
   return p.evaluate(({ panel, secici }) => {
     const hatalar: string[] = [];
@@ -69,7 +71,9 @@ function kesikler(p: Page, panel: string, secici = '[role="columnheader"]'): Pro
       const st = getComputedStyle(el);
       const sol = h.left + parseFloat(st.borderLeftWidth) + parseFloat(st.paddingLeft);
       const sag = h.right - parseFloat(st.borderRightWidth) - parseFloat(st.paddingRight);
-      const uclu = [el, ...el.querySelectorAll("*")].some((e) => getComputedStyle(e).textOverflow === "ellipsis" && e.scrollWidth > e.clientWidth);
+      const kart = el.closest(".istatistik");
+      const uclu = (!kart || (!el.classList.contains("istatistik-deger") && el.closest("[title]") !== null))
+        && [el, ...el.querySelectorAll("*")].some((e) => getComputedStyle(e).textOverflow === "ellipsis" && e.scrollWidth > e.clientWidth);
       if (ic.width > 0 && !uclu && (ic.left < sol - 0.5 || ic.right > sag + 0.5)) hatalar.push(`${ad} kutusuna sığmıyor`);
     });
     return hatalar;
@@ -90,7 +94,8 @@ const DUZENLER = [
 ];
 
 let tarayici: Browser;
-beforeAll(async () => { tarayici = await tarayiciAc(); });
+// scrollbars take their room, as in the real window
+beforeAll(async () => { tarayici = await tarayiciAc([], true); });
 afterAll(async () => { await tarayici?.close(); });
 
 /** A signed-in page at `w` x `h`; with `bol` the workspace is split and modules open on the right. */
@@ -116,7 +121,7 @@ describe.each(DUZENLER)("grids at $ad", ({ w, h, bol }) => {
   beforeAll(async () => { sayfa = await ac(w, h, bol); });
   afterAll(async () => { await sayfa?.context().close(); });
 
-  test.each(YOLLAR)("$yol: every column and head item is shown or reachable by scrolling", async ({ yol, ad, tam }) => {
+  test.each(YOLLAR)("$yol: every column, head item and stat card is shown or reachable by scrolling", async ({ yol, ad, tam }) => {
     const panel = panelSecici(bol, ad);
     await git(sayfa, tam);
     await sayfa.locator(panel).waitFor();
@@ -225,7 +230,7 @@ describe("research bench", () => {
     { ad: "1440 x 900", w: 1440, h: 900, bol: false },
     { ad: "1024 x 640", w: 1024, h: 640, bol: false },
     { ad: "half of 1024 x 640", w: 1024, h: 640, bol: true },
-  ])("at $ad the side tabs scroll their own list, and the window dates stay whole", async ({ w, h, bol }) => {
+  ])("at $ad the side tabs scroll their own list, the window dates and the signal symbols stay whole", async ({ w, h, bol }) => {
     const sayfa = await ac(w, h, bol);
     await git(sayfa, "/arastirma");
     const ar = sayfa.locator(`${panelSecici(bol, "Araştırma")} .ar`);
@@ -239,6 +244,12 @@ describe("research bench", () => {
       // the screen keeps its height; a longer tab scrolls inside the rail
       expect(await ekran(), sekme).toBe(once);
     }
+    // a symbol of up to six characters is whole; what gives way beside it keeps its whole text in a tooltip
+    const kesik = await ar.locator(".ar-sinyal .ar-satir > *").evaluateAll((l) => l.filter((e) => e.scrollWidth > e.clientWidth + 0.5).filter((e) => {
+      const metin = (e.textContent ?? "").trim();
+      return e.classList.contains("ar-sembol") && metin.length <= 6 ? true : e.getAttribute("title") !== metin;
+    }).map((e) => (e.textContent ?? "").trim()));
+    expect(kesik).toEqual([]);
     // each date of the window keeps to one line
     const kirik = await ar.locator(".ar-serit .istatistik-deger").first().evaluate((el) => {
       const metin = el.firstChild as Text;

@@ -18,10 +18,12 @@ export function goruntuYolu(ad: string): string {
   return path.join(dizin, ad);
 }
 
-/** Starts Chromium; `ekArgumanlar` adds switches of one test file only. */
-export async function tarayiciAc(ekArgumanlar: string[] = []): Promise<Browser> {
+/** Starts Chromium; `ekArgumanlar` adds switches of one test file only. With `kaydirmaCubuklari`
+ *  scrollbars take room beside what they scroll, as in the real window (headless hides them). */
+export async function tarayiciAc(ekArgumanlar: string[] = [], kaydirmaCubuklari = false): Promise<Browser> {
   return chromium.launch({
     executablePath: process.env.CHROMIUM_YOLU ?? "/usr/bin/chromium",
+    ignoreDefaultArgs: kaydirmaCubuklari ? ["--hide-scrollbars"] : undefined,
     args: [
       "--no-sandbox",
       "--disable-gpu",

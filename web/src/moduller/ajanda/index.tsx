@@ -159,7 +159,7 @@ export default function AjandaEkrani() {
             >
               {() => (
                 <>
-                  <div className="aj-ozet">
+                  <div className="aj-ozet istatistik-seridi">
                     <Istatistik etiket="Görünen olay" deger={say(sayim.gorunen)} />
                     <Istatistik etiket="Bugün" deger={say(sayim.bugun)} />
                     <Istatistik etiket="Bu hafta" deger={say(sayim.buHafta)} />

@@ -67,7 +67,7 @@ export default function AlarmlarEkrani() {
     <div className="al">
       <Panel baslik="ALARMLAR" alt="Fiyat alarmları" aksiyon={<TazelikRozeti dakika={15} etiket="BIST" />}>
         <div className="al-icerik">
-          <div className="al-ozet">
+          <div className="al-ozet istatistik-seridi">
             <Istatistik etiket="Toplam" deger={deger(say.toplam)} />
             <Istatistik etiket="İzlemede" deger={deger(say.izlemede)} />
             <Istatistik etiket="Tetiklenen" deger={deger(say.tetiklenen)} ton={listeVar && say.tetiklenen > 0 ? "pos" : undefined} />

@@ -81,7 +81,7 @@ export default function ArastirmaEkrani() {
             </p>
             {pencere.cokluTestUyarisi && <p className="ar-cerceve-backend">{pencere.cokluTestUyarisi}</p>}
           </div>
-          <div className="ar-serit">
+          <div className="ar-serit istatistik-seridi">
             <Istatistik etiket="Pencere" deger={`${pencere.baslangic || "—"} – ${pencere.bitis || "—"}`} />
             <Istatistik etiket="Evren" deger={<M m={pencere.evren === null ? sayi(null) : { metin: `${sayi(pencere.evren).metin} hisse` }} />} />
             <Istatistik etiket="İşlem günü" deger={<M m={sayi(pencere.islemGunu)} />} />
@@ -426,7 +426,7 @@ function CanliSinyaller({ s, pazarEtiketi: etiket, onAc }: { s: CanliSinyal; paz
           s.portfoy.map((p, i) => (
             <div className="ar-satir" key={`${p.ticker}#${i}`}>
               <button type="button" className="ar-sembol" title={p.ticker} onClick={() => onAc(p.ticker)}>{p.ticker}</button>
-              <span className="mono ar-soluk tarih">{p.giris}</span>
+              <span className="mono ar-soluk tarih" title={p.giris}>{p.giris}</span>
               <span className="ar-sag mono"><M m={sayi(p.fiyat, 2)} /></span>
               <span className="ar-sag mono"><M m={isaretliYuzde(p.getiri, 2)} /></span>
             </div>

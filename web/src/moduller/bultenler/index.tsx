@@ -113,7 +113,7 @@ export default function BultenlerEkrani() {
             />
           </div>
           {yuklendi && arsiv.length > 0 && (
-            <div className="bt-ozet">
+            <div className="bt-ozet istatistik-seridi">
               <Istatistik etiket="Sayı" deger={ozet.sayi} />
               <Istatistik etiket="Görüntülenen" deger={suzulen.length} />
               <Istatistik etiket="Son yayın" deger={ozet.sonYayin} />

@@ -157,7 +157,7 @@ export function DunyaEndeksleri() {
         >
           {() => (
             <>
-              <div className="ee-istatistikler">
+              <div className="ee-istatistikler istatistik-seridi">
                 <Istatistik etiket="Yükselen" deger={ozet.yukselen} ton="pos" />
                 <Istatistik etiket="Düşen" deger={ozet.dusen} ton="neg" />
                 <Istatistik

@@ -96,7 +96,7 @@ export default function HaberlerEkrani() {
             />
           </div>
           {yuklendi && suzulen.length > 0 && (
-            <div className="hb-ozet">
+            <div className="hb-ozet istatistik-seridi">
               <Istatistik etiket="Başlık" deger={ozet.baslik} />
               <Istatistik etiket="Pozitif" deger={ozet.pozitif} ton={ozet.pozitif > 0 ? "pos" : undefined} />
               <Istatistik etiket="Negatif" deger={ozet.negatif} ton={ozet.negatif > 0 ? "neg" : undefined} />

@@ -78,7 +78,7 @@ export default function PortfoyEkrani() {
     <div className="pf">
       <Panel baslik="PORTFÖY" alt="Simülasyon" aksiyon={<TazelikRozeti dakika={15} etiket="BIST" />}>
         <div className="pf-icerik">
-          <div className="pf-ozet">
+          <div className="pf-ozet istatistik-seridi">
             <Istatistik etiket="Toplam Değer" deger={liraMetni(veri?.total_value)} />
             <Istatistik etiket="Maliyet" deger={liraMetni(veri?.total_cost)} />
             <Istatistik etiket="K/Z" deger={liraMetni(kz)} ton={ton(kz)} />
@@ -307,7 +307,7 @@ function DagilimSekmesi({ etkin }: { etkin: boolean }) {
   const renk = cesitlendirmeRengi(r.diversification_score);
   return (
     <div className="pf-dagilim">
-      <div className="pf-x-ozet">
+      <div className="pf-x-ozet istatistik-seridi">
         <Istatistik etiket="Ağırlıklı Skor" deger={r.weighted_score !== null ? trSayi(r.weighted_score, 1) : "—"} />
         <Istatistik etiket="Ağırlıklı Risk" deger={r.weighted_risk !== null ? trSayi(r.weighted_risk, 0) : "—"} />
         <Istatistik etiket="Yoğunlaşma (HHI)" deger={r.hhi !== null ? trSayi(r.hhi * 100, 0) : "—"} />
