@@ -51,7 +51,7 @@ const Grup kGruplar[] = {
       "remove_listener"}},
     {"event", {"emit", "emit_to", "listen", "unlisten"}},
     {"global_shortcut", {"register", "unregister", "is_registered"}},
-    {"http", {"fetch", "send", "read_body", "cancel", "cancel_body"}},
+    {"http", {"fetch", "send", "read_body", "cancel", "cancel_body", "body_ack"}},
     {"image", {"from_bytes", "from_path", "new", "rgba", "size"}},
     {"menu",
      {"new",

@@ -22,6 +22,7 @@ struct Girdi {
   Govde govde;
   std::size_t bellek;
   Saat::time_point zaman;
+  std::optional<Saat::time_point> duyuldu;  // when the page had the answer carrying it
 };
 
 std::string rastgele_ad() {
@@ -52,41 +53,77 @@ std::size_t ayrilan_bellek(std::size_t kapasite) {
 }
 
 struct GovdeDeposu::Durum : std::enable_shared_from_this<Durum> {
-  Durum(Calisma& c, std::chrono::milliseconds o, std::size_t s, std::chrono::milliseconds g)
-      : calisma(c), omur(o), sinir(s), genclik(g) {}
+  Durum(Calisma& c, std::chrono::milliseconds o, std::size_t s, std::chrono::milliseconds g, SaatIslevi sa,
+        std::function<void()> i)
+      : calisma(c),
+        omur(o),
+        sinir(s),
+        genclik(g),
+        saat(sa ? std::move(sa) : SaatIslevi(Saat::now)),
+        iade(i ? std::move(i) : std::function<void()>(bellegi_iade_et)) {}
 
   Calisma& calisma;
   const std::chrono::milliseconds omur;
   const std::size_t sinir;
   const std::chrono::milliseconds genclik;
+  const SaatIslevi saat;
+  const std::function<void()> iade;
   mutable std::mutex kilit;
   std::map<std::string, Girdi, std::less<>> girdiler;
   std::deque<std::string> sira;  // names in the order they came; read ones are skipped
   std::size_t tutulan = 0;       // memory of what is held
   std::size_t ayrilan = 0;       // memory taken by answers in flight
   std::uint64_t zamanlayici = 0;
-  std::size_t iade_bekleyen = 0;  // dropped since memory was last given back
+  std::size_t iade_bekleyen = 0;    // dropped since memory was last given back
+  std::size_t serbest_birikim = 0;  // freed in flight or after being given out, likewise
   bool kapali = false;
 
-  // Moves out the oldest answers while they are expired, or while `yer` more bytes do not fit
-  // and they are past the young age.
+  void at(std::map<std::string, Girdi, std::less<>>::iterator it, std::vector<Govde>& atilan) {
+    tutulan -= it->second.bellek;
+    iade_bekleyen += it->second.bellek;
+    atilan.push_back(std::move(it->second.govde));
+    girdiler.erase(it);
+  }
+
+  // Moves out the expired answers, then, while `yer` more bytes do not fit, the oldest whose
+  // answer the page has had for the young age. A body the page has not heard of stays.
   void eskileri_at(Saat::time_point simdi, std::size_t yer, std::vector<Govde>& atilan) {
     while (!sira.empty()) {
       auto it = girdiler.find(sira.front());
       if (it != girdiler.end()) {
-        auto yas = simdi - it->second.zaman;
-        if (yas < omur && (tutulan + ayrilan + yer <= sinir || yas < genclik)) break;
-        tutulan -= it->second.bellek;
-        iade_bekleyen += it->second.bellek;
-        atilan.push_back(std::move(it->second.govde));
-        girdiler.erase(it);
+        if (simdi - it->second.zaman < omur) break;
+        at(it, atilan);
       }
       sira.pop_front();
+    }
+    for (const auto& ad : sira) {
+      if (tutulan + ayrilan + yer <= sinir) break;
+      auto it = girdiler.find(ad);
+      if (it != girdiler.end() && it->second.duyuldu && simdi - *it->second.duyuldu >= genclik) at(it, atilan);
     }
   }
 
   // Room taken for answers in flight, given back (the caller holds the lock).
   void yer_birak(std::size_t bayt) { ayrilan -= std::min(bayt, ayrilan); }
+
+  // Room whose memory was freed: true when that memory should now go back to the system.
+  bool serbest(std::size_t bayt) {
+    yer_birak(bayt);
+    serbest_birikim += bayt;
+    if (serbest_birikim < kIadeEsigi) return false;
+    serbest_birikim = 0;
+    return true;
+  }
+
+  // Frees `atilan` and gives memory back on a worker: the caller may be in the middle of a
+  // transfer or of a reply.
+  void iade_et(std::vector<Govde> atilan) {
+    auto tasinan = std::make_shared<std::vector<Govde>>(std::move(atilan));
+    calisma.gorev([tasinan, iade = iade] {
+      tasinan->clear();
+      iade();
+    });
+  }
 
   // True when what was dropped should now be given back to the system.
   bool iade_zamani() {
@@ -101,9 +138,8 @@ struct GovdeDeposu::Durum : std::enable_shared_from_this<Durum> {
   void zamanla() {
     if (kapali || zamanlayici || sira.empty()) return;
     auto it = girdiler.find(sira.front());
-    auto kalan = it == girdiler.end()
-                     ? std::chrono::milliseconds(0)
-                     : std::chrono::ceil<std::chrono::milliseconds>(it->second.zaman + omur - Saat::now());
+    auto kalan = it == girdiler.end() ? std::chrono::milliseconds(0)
+                                      : std::chrono::ceil<std::chrono::milliseconds>(it->second.zaman + omur - saat());
     std::weak_ptr<Durum> zayif = weak_from_this();
     zamanlayici = calisma.zamanla(std::max(kalan, std::chrono::milliseconds(0)), [zayif] {
       if (auto d = zayif.lock()) d->sure_doldu();
@@ -112,22 +148,22 @@ struct GovdeDeposu::Durum : std::enable_shared_from_this<Durum> {
 
   void sure_doldu() {
     std::vector<Govde> atilan;
-    bool iade;
+    bool iade_zamani_mi;
     {
       std::lock_guard k(kilit);
       zamanlayici = 0;
-      eskileri_at(Saat::now(), 0, atilan);
-      iade = iade_zamani();
+      eskileri_at(saat(), 0, atilan);
+      iade_zamani_mi = iade_zamani();
       zamanla();
     }
     atilan.clear();
-    if (iade) bellegi_iade_et();
+    if (iade_zamani_mi) iade();
   }
 };
 
 GovdeDeposu::GovdeDeposu(Calisma& calisma, std::chrono::milliseconds omur, std::size_t sinir,
-                         std::chrono::milliseconds genclik)
-    : d_(std::make_shared<Durum>(calisma, omur, sinir, genclik)) {}
+                         std::chrono::milliseconds genclik, SaatIslevi saat, std::function<void()> iade)
+    : d_(std::make_shared<Durum>(calisma, omur, sinir, genclik, std::move(saat), std::move(iade))) {}
 
 GovdeDeposu::~GovdeDeposu() {
   std::lock_guard k(d_->kilit);
@@ -137,54 +173,62 @@ GovdeDeposu::~GovdeDeposu() {
 
 std::size_t GovdeDeposu::sinir() const { return d_->sinir; }
 
-bool GovdeDeposu::ayir(std::size_t bayt) {
+bool GovdeDeposu::ayir(std::size_t bayt, std::size_t ayrica) {
   std::vector<Govde> atilan;  // freed after the lock is let go
   bool sigdi, iade;
   {
     std::lock_guard k(d_->kilit);
-    d_->eskileri_at(Saat::now(), bayt, atilan);
-    sigdi = d_->tutulan + d_->ayrilan + bayt <= d_->sinir;
+    d_->eskileri_at(d_->saat(), bayt + ayrica, atilan);
+    sigdi = d_->tutulan + d_->ayrilan + bayt + ayrica <= d_->sinir;
     if (sigdi) d_->ayrilan += bayt;
     iade = d_->iade_zamani();
     d_->zamanla();
   }
-  if (iade) {
-    // Freeing and trimming are left to a worker: the caller is in the middle of a transfer.
-    auto tasinan = std::make_shared<std::vector<Govde>>(std::move(atilan));
-    d_->calisma.gorev([tasinan] {
-      tasinan->clear();
-      bellegi_iade_et();
-    });
-  }
+  if (iade) d_->iade_et(std::move(atilan));
   return sigdi;
 }
 
 void GovdeDeposu::geri_ver(std::size_t bayt) {
-  std::lock_guard k(d_->kilit);
-  d_->yer_birak(bayt);
+  bool iade;
+  {
+    std::lock_guard k(d_->kilit);
+    iade = d_->serbest(bayt);
+  }
+  if (iade) d_->iade_et({});
 }
 
 std::shared_ptr<void> GovdeDeposu::tutamak(std::size_t bayt) {
   std::weak_ptr<Durum> zayif = d_;
   return std::shared_ptr<void>(nullptr, [zayif, bayt](void*) {
     if (auto d = zayif.lock()) {
-      std::lock_guard k(d->kilit);
-      d->yer_birak(bayt);
+      bool iade;
+      {
+        std::lock_guard k(d->kilit);
+        iade = d->serbest(bayt);
+      }
+      if (iade) d->iade_et({});
     }
   });
 }
 
 std::string GovdeDeposu::birak(Govde govde, std::size_t ayrilan) {
   std::size_t bellek = ayrilan_bellek(govde.capacity());
-  auto simdi = Saat::now();
+  auto simdi = d_->saat();
   std::string ad = rastgele_ad();
   std::lock_guard k(d_->kilit);
   d_->yer_birak(ayrilan);
   d_->tutulan += bellek;
-  d_->girdiler.emplace(ad, Girdi{std::move(govde), bellek, simdi});
+  d_->girdiler.emplace(ad, Girdi{std::move(govde), bellek, simdi, std::nullopt});
   d_->sira.push_back(ad);
   d_->zamanla();
   return std::string(kGovdeOneki) + ad;
+}
+
+void GovdeDeposu::duyuldu(std::string_view yol) {
+  if (!yol.starts_with(kGovdeOneki)) return;
+  std::lock_guard k(d_->kilit);
+  auto it = d_->girdiler.find(yol.substr(kGovdeOneki.size()));
+  if (it != d_->girdiler.end() && !it->second.duyuldu) it->second.duyuldu = d_->saat();
 }
 
 std::optional<VerilenGovde> GovdeDeposu::al(std::string_view yol) {
@@ -195,7 +239,7 @@ std::optional<VerilenGovde> GovdeDeposu::al(std::string_view yol) {
   {
     std::lock_guard k(d_->kilit);
     auto it = d_->girdiler.find(ad);
-    if (it == d_->girdiler.end() || Saat::now() - it->second.zaman >= d_->omur) return std::nullopt;
+    if (it == d_->girdiler.end() || d_->saat() - it->second.zaman >= d_->omur) return std::nullopt;
     govde = std::move(it->second.govde);
     bellek = it->second.bellek;
     // Still in memory until the page has it: counted with what is in flight.

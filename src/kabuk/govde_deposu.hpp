@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ inline constexpr std::string_view kGovdeOneki = "/__govde/";
 // How long an answer waits and how much memory answers may take at once.
 inline constexpr std::chrono::seconds kGovdeOmru{120};
 inline constexpr std::size_t kGovdeToplamSiniri = 256u << 20;
-// The page reads its answers at once: one younger than this is not dropped to make room.
+// The page reads a body at once when it has the answer: a body is not dropped to make room
+// before the page says it has that answer, nor sooner than this after.
 inline constexpr std::chrono::seconds kGovdeGencligi{5};
 
 using Govde = std::vector<std::uint8_t>;
@@ -40,24 +42,32 @@ std::size_t ayrilan_bellek(std::size_t kapasite);
 
 class GovdeDeposu {
  public:
-  // Expired answers are dropped on a timer of `calisma`, which outlives the store.
+  using SaatIslevi = std::function<std::chrono::steady_clock::time_point()>;
+
+  // Expired answers are dropped on a timer of `calisma`, which outlives the store. `saat` and
+  // `iade` (what gives freed memory back to the system) are for tests.
   explicit GovdeDeposu(Calisma& calisma, std::chrono::milliseconds omur = kGovdeOmru,
-                       std::size_t sinir = kGovdeToplamSiniri, std::chrono::milliseconds genclik = kGovdeGencligi);
+                       std::size_t sinir = kGovdeToplamSiniri, std::chrono::milliseconds genclik = kGovdeGencligi,
+                       SaatIslevi saat = {}, std::function<void()> iade = {});
   ~GovdeDeposu();
   GovdeDeposu(const GovdeDeposu&) = delete;
   GovdeDeposu& operator=(const GovdeDeposu&) = delete;
 
   std::size_t sinir() const;
-  // Takes `bayt` of room for an answer still arriving; held answers that are expired or older
-  // than the young age go first, oldest first. False when it does not fit now.
-  bool ayir(std::size_t bayt);
-  // Gives back room taken by `ayir`.
+  // Takes `bayt` of room for an answer still arriving, when `bayt` + `ayrica` fit; held answers
+  // that are expired, or that the page has had for the young age, go first, oldest first.
+  // False when it does not fit now.
+  bool ayir(std::size_t bayt, std::size_t ayrica = 0);
+  // Gives back room taken by `ayir` whose memory is freed; from 1 MiB on the memory goes back
+  // to the system at once.
   void geri_ver(std::size_t bayt);
-  // Room taken by `ayir` that is given back when the handle goes (from any thread).
+  // Room taken by `ayir` that is given back, as `geri_ver`, when the handle goes (from any thread).
   std::shared_ptr<void> tutamak(std::size_t bayt);
   // Holds `govde`, which arrived in `ayrilan` bytes of room taken before, and returns its path
   // on the own origin ("/__govde/" + 32 hex digits).
   std::string birak(Govde govde, std::size_t ayrilan);
+  // The page has the answer that carries `yol`: the young age of its body starts now.
+  void duyuldu(std::string_view yol);
   // The answer held under `yol`, once; nothing for an unknown, used or expired path.
   std::optional<VerilenGovde> al(std::string_view yol);
   // Memory held, and taken by answers in flight or given out, as allocated.

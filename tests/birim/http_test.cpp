@@ -176,7 +176,7 @@ std::string yanit(int durum, const std::string& metin, const std::vector<std::st
 std::string yonlendir(int durum, const std::string& hedef) { return yanit(durum, "", {"Location: " + hedef}); }
 
 std::vector<std::string> http_islemleri() {
-  return {"http.fetch", "http.send", "http.read_body", "http.cancel", "http.cancel_body"};
+  return {"http.fetch", "http.send", "http.read_body", "http.cancel", "http.cancel_body", "http.body_ack"};
 }
 
 std::string base64(const std::string& s) {
@@ -218,6 +218,10 @@ struct HttpOrtami {
     auto y = pencere().dinleyici.sema_istegi(yol);
     if (!y) return std::nullopt;
     return std::string(y->govde.begin(), y->govde.end());
+  }
+  // The page says it has the answer carrying `yol`, as the bridge does when the answer comes.
+  static void duyuldu(const Gonder& g, const std::string& yol) {
+    EXPECT_EQ(g(komut("http.body_ack", {{"bodyUrl", yol}})), test::basari(nullptr));
   }
   // A whole answer of `url`, as the bridge asks for it.
   static Json tamami(const Gonder& g, const std::string& url, Json ek = Json::object()) {
@@ -565,8 +569,8 @@ bool bekle_ki(const std::function<bool()>& kosul) {
 
 }  // namespace
 
-// Unread bodies are bounded by what they hold in memory: the oldest that are past the young
-// age make room, one that does not fit alone is refused.
+// Unread bodies are bounded by what they hold in memory: the oldest the page has had past the
+// young age make room, one that does not fit alone is refused.
 TEST(HttpEklentisi, UnreadBodiesStayWithinTheBoundByTheMemoryTheyHold) {
   constexpr std::size_t kSinir = 1u << 20;
   std::string govde(300 * 1024, '\xff');  // not text: held for the own scheme
@@ -587,6 +591,7 @@ TEST(HttpEklentisi, UnreadBodiesStayWithinTheBoundByTheMemoryTheyHold) {
       y = HttpOrtami::tamami(g, sunucu.kok() + "/" + std::to_string(i));
       ASSERT_TRUE(y["ok"]) << y.dump();
       yollar.push_back(y["deger"]["bodyUrl"]);
+      HttpOrtami::duyuldu(g, yollar.back());
       EXPECT_LE(h.o->kabuk->govdeler().tutulan(), kSinir) << i;
     }
     // Three fit: the first two made room for them.
@@ -639,37 +644,32 @@ struct Gelen {
 
 }  // namespace
 
-// The page reads a body as soon as its reply comes: a newer answer waits for room rather than
-// drop a body that young.
-TEST(HttpEklentisi, AYoungUnreadBodyIsNotDroppedForANewerAnswer) {
+// A body stays while its answer has not reached the page, however late that reply is: a newer
+// answer makes room with one the page has had past the young age, not with the older one.
+TEST(HttpEklentisi, ABodyIsNotDroppedForRoomBeforeThePageHasItsAnswer) {
   constexpr std::size_t kSinir = 1u << 20;
   std::string govde(300 * 1024, '\xfc');
   TestSunucusu sunucu([&](const GelenIstek& g) { return yanit(200, "OK", {}, govde + g.yol); });
   kabuk::KabukAyari ayar;
   ayar.govde_siniri = kSinir;
-  ayar.govde_gencligi = std::chrono::seconds(3);
+  ayar.govde_gencligi = std::chrono::milliseconds(300);
   HttpOrtami h({{"http://localhost:*"}}, ayar);
   h.o->calistir([&](const Gonder& g) {
     std::vector<std::string> yollar;
     for (int i = 0; i < 3; ++i)
       yollar.push_back(HttpOrtami::tamami(g, sunucu.kok() + "/" + std::to_string(i))["deger"]["bodyUrl"]);
-    auto& p = h.pencere();
-    p.yanitlar.clear();
-    Json dorduncu = istek(sunucu.kok() + "/3");
-    dorduncu["whole"] = true;
-    p.ipc(komut("http.fetch", dorduncu).dump());
-    Gelen gelen{p};
-    EXPECT_FALSE(gelen.sonraki(*h.o, std::chrono::milliseconds(300))) << "no room while three young bodies wait";
-    auto ilk = h.govde_oku(yollar[0]);
-    ASSERT_TRUE(ilk);
-    EXPECT_TRUE(*ilk == govde + "/0");
-    auto y = gelen.sonraki(*h.o);
-    ASSERT_TRUE(y && (*y)["ok"]) << (y ? y->dump() : "yanit gelmedi");
-    yollar[0] = (*y)["deger"]["bodyUrl"];
-    for (int i = 0; i < 3; ++i) {
+    // The first answer's reply is late: the page has not heard of it while the second is had.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    HttpOrtami::duyuldu(g, yollar[1]);
+    auto y = HttpOrtami::tamami(g, sunucu.kok() + "/3");
+    ASSERT_TRUE(y["ok"]) << y.dump().substr(0, 300);
+    yollar.push_back(y["deger"]["bodyUrl"]);
+    for (int i = 0; i < 4; ++i) {
       auto okunan = h.govde_oku(yollar[i]);
-      ASSERT_TRUE(okunan) << i;
-      EXPECT_TRUE(*okunan == govde + "/" + std::to_string(i == 0 ? 3 : i)) << i;
+      EXPECT_EQ(okunan.has_value(), i != 1) << i;
+      if (okunan) {
+        EXPECT_TRUE(*okunan == govde + "/" + std::to_string(i)) << i;
+      }
     }
   });
 }
@@ -679,7 +679,7 @@ TEST(HttpEklentisi, AYoungUnreadBodyIsNotDroppedForANewerAnswer) {
 TEST(HttpEklentisi, WholeAnswersInFlightShareTheBoundWithHeldBodies) {
   constexpr std::size_t kSinir = 1u << 20;
   constexpr int kAdet = 4;
-  std::string govde(600 * 1024, '\xfb');  // with its length: taken at once
+  std::string govde(600 * 1024, '\xfb');  // with its length, more than a sixteenth of the bound
   TestSunucusu sunucu([&](const GelenIstek& g) { return yanit(200, "OK", {}, govde + g.yol); });
   sunucu.yarida_durdur(100 * 1024);
   kabuk::KabukAyari ayar;
@@ -694,10 +694,11 @@ TEST(HttpEklentisi, WholeAnswersInFlightShareTheBoundWithHeldBodies) {
       i_["whole"] = true;
       p.ipc(komut("http.fetch", i_).dump());
     }
-    // One answer has taken room for all it announced; the others wait for room.
-    ASSERT_TRUE(bekle_ki([&] { return depo.tutulan() >= govde.size(); })) << depo.tutulan();
+    // One answer has begun, with room for what has come; the others wait for the room it
+    // will take.
+    ASSERT_TRUE(bekle_ki([&] { return depo.tutulan() >= 100 * 1024; })) << depo.tutulan();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_LT(depo.tutulan(), 2 * govde.size());
+    EXPECT_LT(depo.tutulan(), 2 * 100 * 1024);
 
     std::atomic<bool> bitti{false};
     std::atomic<std::size_t> en_cok{0};
@@ -723,6 +724,91 @@ TEST(HttpEklentisi, WholeAnswersInFlightShareTheBoundWithHeldBodies) {
     EXPECT_EQ(okunanlar, (std::set<std::string>{"/0", "/1", "/2", "/3"}));
     EXPECT_LE(en_cok.load(), kSinir);
     EXPECT_EQ(depo.tutulan(), 0u);
+  });
+}
+
+// A large answer still arriving holds room only for what has come: answers that fit in the room
+// left go at once, a second large one waits for the first instead of failing, and a body fits
+// up to the bound less the allocation's header.
+TEST(HttpEklentisi, ALargeAnswerStillArrivingDoesNotHoldBackAnswersThatFit) {
+  constexpr std::size_t kSinir = 1u << 20;
+  std::string buyuk(kSinir - 16, '\xf9');
+  TestSunucusu sunucu([&](const GelenIstek& g) {
+    if (g.yol == "/buyuk") return yanit(200, "OK", {}, buyuk);
+    if (g.yol == "/fazla") return yanit(200, "OK", {}, buyuk + "x");
+    if (g.yol == "/parcali") return uzunluksuz(std::string(20 * 1024, '\xf8'));
+    return yanit(200, "OK", {"Content-Type: application/json"}, "{\"a\":1}");
+  });
+  sunucu.yarida_durdur(100 * 1024);
+  kabuk::KabukAyari ayar;
+  ayar.govde_siniri = kSinir;
+  HttpOrtami h({{"http://localhost:*"}}, ayar);
+  h.o->calistir([&](const Gonder& g) {
+    auto& depo = h.o->kabuk->govdeler();
+    auto& p = h.pencere();
+    auto buyuk_iste = [&] {
+      Json i = istek(sunucu.kok() + "/buyuk");
+      i["whole"] = true;
+      p.ipc(komut("http.fetch", i).dump());
+    };
+    buyuk_iste();
+    ASSERT_TRUE(bekle_ki([&] { return depo.tutulan() > 0; }));
+    buyuk_iste();
+    ASSERT_TRUE(bekle_ki([&] { return sunucu.gelenler().size() == 2; }));
+
+    auto y = HttpOrtami::tamami(g, sunucu.kok() + "/kucuk");
+    EXPECT_EQ(y["deger"]["text"], "{\"a\":1}") << y.dump().substr(0, 300);
+    y = HttpOrtami::tamami(g, sunucu.kok() + "/parcali");
+    ASSERT_TRUE(y["ok"]) << y.dump().substr(0, 300);
+    EXPECT_EQ(h.govde_oku(y["deger"]["bodyUrl"]).value_or("").size(), 20u * 1024);
+    EXPECT_EQ(HttpOrtami::tamami(g, sunucu.kok() + "/fazla"), test::red("yanit govdesi cok buyuk"));
+    EXPECT_LT(depo.tutulan(), kSinir / 2);
+
+    p.yanitlar.clear();
+    sunucu.devam_et();
+    Gelen gelen{p};
+    for (int n = 0; n < 2; ++n) {
+      auto b = gelen.sonraki(*h.o);
+      ASSERT_TRUE(b && (*b)["ok"]) << (b ? b->dump().substr(0, 300) : "yanit gelmedi");
+      auto okunan = h.govde_oku((*b)["deger"]["bodyUrl"]);
+      ASSERT_TRUE(okunan) << n;
+      EXPECT_TRUE(*okunan == buyuk) << n;
+    }
+    EXPECT_EQ(depo.tutulan(), 0u);
+  });
+}
+
+// Waiting answers do not queue: when room frees for a younger one but not for an older, the
+// younger goes on.
+TEST(HttpEklentisi, AnAnswerThatFitsDoesNotWaitBehindAnOlderOneThatDoesNot) {
+  constexpr std::size_t kSinir = 1u << 20;
+  TestSunucusu sunucu([&](const GelenIstek& g) {
+    return yanit(200, "OK", {}, std::string(std::stoul(g.yol.substr(1)) * 1024, '\xf7'));
+  });
+  kabuk::KabukAyari ayar;
+  ayar.govde_siniri = kSinir;
+  HttpOrtami h({{"http://localhost:*"}}, ayar);
+  h.o->calistir([&](const Gonder& g) {
+    // Two held bodies the page has not heard of fill the bound.
+    std::string ilk = HttpOrtami::tamami(g, sunucu.kok() + "/600")["deger"]["bodyUrl"];
+    std::string ikinci = HttpOrtami::tamami(g, sunucu.kok() + "/400")["deger"]["bodyUrl"];
+    auto& p = h.pencere();
+    p.yanitlar.clear();
+    for (const char* yol : {"/600", "/40"}) {
+      Json i = istek(sunucu.kok() + yol);
+      i["whole"] = true;
+      p.ipc(komut("http.fetch", i).dump());
+      ASSERT_TRUE(bekle_ki([&] { return sunucu.gelenler().back().yol == yol; }));
+    }
+    Gelen gelen{p};
+    EXPECT_FALSE(gelen.sonraki(*h.o, std::chrono::milliseconds(200)));
+    ASSERT_TRUE(h.govde_oku(ikinci));
+    for (std::size_t kib : {40, 600}) {
+      auto y = gelen.sonraki(*h.o);
+      ASSERT_TRUE(y && (*y)["ok"]) << kib << (y ? y->dump().substr(0, 300) : " yanit gelmedi");
+      EXPECT_EQ(h.govde_oku((*y)["deger"]["bodyUrl"]).value_or("").size(), kib * 1024);
+      if (kib == 40) ASSERT_TRUE(h.govde_oku(ilk));
+    }
   });
 }
 

@@ -50,15 +50,15 @@ TEST(Baglam, PolicyHasTwelveDirectivesInOrder) {
             "worker-src 'none'; base-uri 'self'; form-action 'self'; frame-ancestors 'none'");
 }
 
-TEST(Baglam, PermissionTableGrants140OperationsToMainOnly) {
+TEST(Baglam, PermissionTableGrants141OperationsToMainOnly) {
   auto t = baglam::izin_tablosu("https://api.quorvin.example");
-  EXPECT_EQ(t.girdiler().size(), 140u);
+  EXPECT_EQ(t.girdiler().size(), 141u);
   std::map<std::string, int> gruplar;
   for (const auto& g : t.girdiler()) {
     EXPECT_EQ(g.pencere, "main");
     ++gruplar[g.islem.substr(0, g.islem.find('.'))];
   }
-  std::map<std::string, int> beklenen = {{"app", 8},    {"event", 4},   {"global_shortcut", 3}, {"http", 5},
+  std::map<std::string, int> beklenen = {{"app", 8},    {"event", 4},   {"global_shortcut", 3}, {"http", 6},
                                          {"image", 5},  {"menu", 22},   {"notification", 16},   {"opener", 2},
                                          {"path", 8},   {"process", 1}, {"resources", 1},       {"store", 14},
                                          {"tray", 12},  {"updater", 4}, {"webview", 4},         {"window_state", 3},

@@ -42,6 +42,13 @@ constexpr std::size_t kMetinSiniri = 16u << 20;
 // these: little room is taken and left unused, and nothing is copied until the end.
 constexpr std::size_t kIlkBlok = 64u << 10;
 constexpr std::size_t kEnBuyukBlok = 4u << 20;
+// An answer announcing more than a sixteenth of the bound is large: it begins only when all of
+// it fits beside what the other large answers that began still expect, and takes room in steps
+// of a sixty-fourth of the bound as its bytes arrive (its buffer is reserved whole; its pages are
+// written as they come). A smaller one takes room for all it announces at once wherever there is
+// some, so it never waits behind a large one still arriving.
+constexpr std::size_t kBuyukPayi = 16;
+constexpr std::size_t kAdimPayi = 64;
 // How long a whole answer may wait for room in the body store's bound.
 constexpr std::chrono::seconds kYerBeklemeSiniri{60};
 constexpr std::chrono::milliseconds kYerYoklamaAraligi{20};
@@ -180,9 +187,13 @@ struct Istek {
   // A whole answer gathers in blocks whose memory is taken from the body store's bound first;
   // with no room the transfer is paused until there is (guarded by the engine's lock).
   std::vector<Govde> bloklar;
-  std::size_t alinan = 0;   // bytes in the blocks
-  std::size_t ayrilan = 0;  // memory taken for them
-  std::size_t istenen = 0;  // capacity of the block it waits room for
+  std::size_t uzunluk = 0;   // announced length, 0 when none
+  std::size_t alinan = 0;    // bytes in the blocks
+  std::size_t kapsanan = 0;  // bytes of the last block that its room covers
+  std::size_t ayrilan = 0;   // memory taken for them
+  std::size_t soz = 0;       // memory a large answer will take in all, once it has begun
+  std::size_t istenen = 0;   // bytes it waits room for
+  std::size_t eksik = 0;     // memory it needs before it can end, as far as known
   std::chrono::steady_clock::time_point bekleme_basi;
   bool salindi = false;  // answered, failed or cancelled: takes no more room
 
@@ -344,44 +355,67 @@ class Motor {
     return boyut * adet;
   }
 
-  // Gathers a whole answer: nobody reads before the end. A new block's memory is taken from the
+  std::size_t sinir() const { return depo_ ? depo_->sinir() : kGovdeToplamSiniri; }
+
+  // Gathers a whole answer: nobody reads before the end. Room for the bytes is taken from the
   // store first; without room the transfer pauses and libcurl gives the same bytes again later.
+  // A body fits when its memory does: at most the bound less the allocation's header.
   std::size_t tamamina_ekle(Istek& i, const char* veri, std::size_t n) {
-    if (i.salindi) return 0;
-    std::size_t sinir = depo_ ? depo_->sinir() : kGovdeToplamSiniri;
-    if (i.alinan + n > sinir) {
+    if (i.salindi || n == 0) return 0;
+    if (i.alinan == 0 && i.bloklar.empty()) {
+      curl_off_t uzunluk = -1;
+      curl_easy_getinfo(i.e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &uzunluk);
+      i.uzunluk = uzunluk > 0 ? static_cast<std::size_t>(uzunluk) : 0;
+    }
+    if (ayrilan_bellek(std::max(i.alinan + n, i.uzunluk)) > sinir()) {
       i.cok_buyuk = true;
       return 0;
     }
-    if (i.bloklar.empty() || i.bloklar.back().capacity() - i.bloklar.back().size() < n) {
-      std::size_t kapasite = std::max(n, std::clamp(i.alinan / 8, kIlkBlok, kEnBuyukBlok));
-      if (i.alinan == 0) {  // room for the announced length at once
-        curl_off_t uzunluk = -1;
-        curl_easy_getinfo(i.e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &uzunluk);
-        if (uzunluk > 0 && static_cast<std::size_t>(uzunluk) > sinir) {
-          i.cok_buyuk = true;
-          return 0;
-        }
-        if (uzunluk > 0) kapasite = std::max(n, static_cast<std::size_t>(uzunluk));
-      }
-      if (!yer_al(i, kapasite)) {
-        i.istenen = kapasite;
-        i.bekleme_basi = std::chrono::steady_clock::now();
-        return CURL_WRITEFUNC_PAUSE;
-      }
-    }
+    if (!yer_al(i, n)) return CURL_WRITEFUNC_PAUSE;
     auto* b = reinterpret_cast<const std::uint8_t*>(veri);
     i.bloklar.back().insert(i.bloklar.back().end(), b, b + n);
     i.alinan += n;
     return n;
   }
 
-  // A new block of `kapasite` for a whole answer, when its memory fits in the store's bound.
-  bool yer_al(Istek& i, std::size_t kapasite) {
-    std::size_t bellek = ayrilan_bellek(kapasite);
-    if (depo_ && !depo_->ayir(bellek)) return false;
-    i.bloklar.emplace_back().reserve(kapasite);
-    i.ayrilan += bellek;
+  // What the large answers other than `haric` that have begun still expect to take.
+  std::size_t beklenen(const Istek* haric) const {
+    std::size_t toplam = 0;
+    for (const auto& [ham, i] : aktarimlar_)
+      if (ham != haric && i->tamami && !i->salindi && i->soz > i->ayrilan) toplam += i->soz - i->ayrilan;
+    return toplam;
+  }
+
+  // Room for `n` more bytes of a whole answer, in its last block or a new one; when it does not
+  // fit the answer waits for `n` (from now, unless it already waited).
+  bool yer_al(Istek& i, std::size_t n) {
+    bool yeni = i.bloklar.empty() || i.bloklar.back().capacity() - i.bloklar.back().size() < n;
+    std::size_t kapasite, dolu = 0, kapsanan = 0;
+    if (yeni) {
+      kapasite = i.bloklar.empty() && i.uzunluk ? std::max(n, i.uzunluk)
+                                                : std::max(n, std::clamp(i.alinan / 8, kIlkBlok, kEnBuyukBlok));
+    } else {
+      kapasite = i.bloklar.back().capacity();
+      dolu = i.bloklar.back().size();
+      kapsanan = i.kapsanan;
+    }
+    if (dolu + n <= kapsanan) return true;
+    bool kademeli = yeni ? i.bloklar.empty() && i.uzunluk > sinir() / kBuyukPayi : i.bloklar.size() == 1 && i.soz;
+    std::size_t hedef = kademeli ? std::min(kapasite, std::max(dolu + n, kapsanan + sinir() / kAdimPayi)) : kapasite;
+    std::size_t ek = ayrilan_bellek(hedef) - ayrilan_bellek(kapsanan);
+    // A large answer begins when all of it fits beside what the others that began still expect.
+    std::size_t soz = yeni && kademeli ? ayrilan_bellek(kapasite) : 0;
+    std::size_t ayrica = soz ? soz - ek + beklenen(&i) : 0;
+    if (depo_ && !depo_->ayir(ek, ayrica)) {
+      if (!i.istenen) i.bekleme_basi = std::chrono::steady_clock::now();
+      i.istenen = n;
+      i.eksik = soz ? soz : i.soz ? i.soz - i.ayrilan : ek;
+      return false;
+    }
+    if (yeni) i.bloklar.emplace_back().reserve(kapasite);
+    if (soz) i.soz = soz;
+    i.kapsanan = hedef;
+    i.ayrilan += ek;
     return true;
   }
 
@@ -538,8 +572,8 @@ class Motor {
     return kalan;
   }
 
-  // Whole answers paused for room, oldest first: each goes on when its block fits and no older
-  // one still waits. True while some still wait.
+  // Whole answers paused for room: each goes on as soon as its room fits, whatever waits
+  // before it. True while some still wait.
   bool yer_bekleyenleri_isle() {
     std::vector<std::shared_ptr<Istek>> devam;
     std::vector<std::pair<std::shared_ptr<Istek>, const char*>> dusen;
@@ -559,25 +593,24 @@ class Motor {
       if (sira.empty()) return false;
       std::sort(sira.begin(), sira.end(), [](const auto& a, const auto& b) { return a->rid < b->rid; });
       auto simdi = std::chrono::steady_clock::now();
-      bool tikali = false;
+      bool sigabilir = false;  // some waiting answer ends once held bodies are gone
       for (auto& i : sira) {
         if (simdi - i->bekleme_basi >= kYerBeklemeSiniri) {
           dusen.emplace_back(i, "yanit govdesi icin bellek yetmedi");
-        } else if (!tikali && yer_al(*i, i->istenen)) {
+        } else if (yer_al(*i, i->istenen)) {
           i->istenen = 0;
           devam.push_back(i);
-        } else {
-          tikali = true;
+        } else if (ucusta + i->eksik <= sinir()) {
+          sigabilir = true;
         }
       }
       // Held bodies go in time, answers that still arrive end; when room is only in answers
-      // that wait, the oldest cannot fit until the youngest of them gives its room up.
-      std::size_t sinir = depo_ ? depo_->sinir() : kGovdeToplamSiniri;
-      auto& ilk = sira.front();
-      if (tikali && !ilerleyen && dusen.empty() && ilk->istenen && ucusta + ayrilan_bellek(ilk->istenen) > sinir) {
+      // that wait and none of them can end, the youngest holding room gives it up.
+      if (devam.empty() && dusen.empty() && !ilerleyen && !sigabilir) {
         auto kurban = std::find_if(sira.rbegin(), sira.rend(), [](const auto& i) { return i->ayrilan > 0; });
-        auto& secilen = kurban == sira.rend() ? ilk : *kurban;
-        dusen.emplace_back(secilen, secilen == ilk ? "yanit govdesi cok buyuk" : "yanit govdesi icin bellek yetmedi");
+        auto& secilen = kurban == sira.rend() ? sira.front() : *kurban;
+        dusen.emplace_back(secilen,
+                           secilen == sira.front() ? "yanit govdesi cok buyuk" : "yanit govdesi icin bellek yetmedi");
       }
     }
     for (auto& [i, metin] : dusen) basarisiz(i, metin);
@@ -757,9 +790,15 @@ class Eklenti_http final : public Eklenti {
     return {};
   }
 
-  bool islem(Uygulama&, std::string_view islem, const std::shared_ptr<Cagri>& c) override {
+  bool islem(Uygulama& u, std::string_view islem, const std::shared_ptr<Cagri>& c) override {
     const Json& a = c->argumanlar();
     if (islem == "fetch") return getir(c), true;
+    if (islem == "body_ack") {
+      const std::string* yol = metin_arg(a, "bodyUrl");
+      if (!yol) return c->reddet(eksik_arg("http.body_ack", "bodyUrl")), true;
+      u.govdeler().duyuldu(*yol);
+      return c->coz(nullptr), true;
+    }
     auto rid = sayi_arg(a, "rid");
     if (islem == "send" || islem == "read_body" || islem == "cancel" || islem == "cancel_body") {
       if (!rid) return c->reddet(eksik_arg("http." + std::string(islem), "rid")), true;

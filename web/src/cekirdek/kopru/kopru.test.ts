@@ -101,17 +101,38 @@ describe("yerelBridge.httpFetch", () => {
     });
   });
 
-  it("reads a body the shell holds from its one-time path as bytes", async () => {
-    sahteKanal({ "http.fetch": () => ({ status: 200, headers: [], bodyUrl: "/__govde/abc" }) });
-    const okunan: string[] = [];
+  it("tells the shell the answer of a held body has come, then reads it from its one-time path as bytes", async () => {
+    const olaylar: string[] = [];
+    sahteKanal({
+      "http.fetch": () => ({ status: 200, headers: [], bodyUrl: "/__govde/abc" }),
+      "http.body_ack": (a) => void olaylar.push("ack " + String(a.bodyUrl)),
+    });
     vi.stubGlobal("fetch", vi.fn(async (adres: string) => {
-      okunan.push(adres);
+      olaylar.push("oku " + adres);
       return new Response(new TextEncoder().encode('{"a":"büyük"}'));
     }));
     const { yerelBridge } = await taze();
     const y = await yerelBridge().httpFetch("https://x/");
     expect(y).toMatchObject({ ok: true, status: 200, bodyText: '{"a":"büyük"}' });
-    expect(okunan).toEqual(["/__govde/abc"]);
+    expect(olaylar).toEqual(["ack /__govde/abc", "oku /__govde/abc"]);
+    vi.unstubAllGlobals();
+  });
+
+  it("acknowledges a held body whose answer comes after the time-out, without reading it", async () => {
+    vi.useFakeTimers();
+    let yanitla!: (y: unknown) => void;
+    const k = sahteKanal({ "http.fetch": () => new Promise((r) => (yanitla = r)) });
+    const okuma = vi.fn();
+    vi.stubGlobal("fetch", okuma);
+    const { yerelBridge } = await taze();
+    const p = yerelBridge().httpFetch("https://x/", { timeoutMs: 500 });
+    const sonuc = expect(p).rejects.toMatchObject({ name: "AbortError" });
+    await vi.advanceTimersByTimeAsync(500);
+    await sonuc;
+    yanitla({ status: 200, headers: [], bodyUrl: "/__govde/gec" });
+    await vi.advanceTimersByTimeAsync(0);
+    expect(k.cagrilar.at(-1)).toEqual({ komut: "http.body_ack", args: { bodyUrl: "/__govde/gec" } });
+    expect(okuma).not.toHaveBeenCalled();
     vi.unstubAllGlobals();
   });
 

@@ -90,16 +90,20 @@ async function httpFetch(url: string, secenekler: HttpIstegi = {}): Promise<Http
   try {
     let cevap: TamYanit;
     try {
-      cevap = await yarisla(
-        invoke<TamYanit>("http.fetch", {
-          method,
-          url,
-          headers: Object.entries(headers),
-          body: body ? base64Yaz(body) : null,
-          timeout: timeoutMs,
-          whole: true,
-        }),
-      );
+      const yanit = invoke<TamYanit>("http.fetch", {
+        method,
+        url,
+        headers: Object.entries(headers),
+        body: body ? base64Yaz(body) : null,
+        timeout: timeoutMs,
+        whole: true,
+      });
+      // Acknowledged when it comes, a late one too: the shell drops a held body for room only a
+      // few seconds after that.
+      yanit
+        .then((c) => (typeof c?.bodyUrl === "string" ? invoke("http.body_ack", { bodyUrl: c.bodyUrl }) : null))
+        .catch(() => {});
+      cevap = await yarisla(yanit);
     } catch (e) {
       if (doldu) throw iptalHatasi();
       throw kopruHatasi(e);
