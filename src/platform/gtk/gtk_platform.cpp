@@ -7,6 +7,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace quorvin::platform::gtk {
 
@@ -29,15 +30,15 @@ gboolean ana_is_calistir(gpointer veri) {
 
 void ana_is_sil(gpointer veri) { delete static_cast<AnaIs*>(veri); }
 
-// Replies to the page are made in a context of our own that lives as long as the process. The
-// context a message arrives in is the engine's shared one, which the engine drops after a few idle
-// seconds; a reply holding it past that becomes its last owner, and letting it go then tears that
-// JavaScript VM down outside the engine's own release, which the engine does not survive (a later
-// VM teardown crashes). `webkit_script_message_reply_return_value` copies the value at once, so
-// any live context serves, however late the reply and whether or not the page is still there.
-JSCContext* yanit_baglami() {
-  static JSCContext* const baglam = jsc_context_new();
-  return baglam;
+// A reply is made in the context its message came in: the engine's shared one, which the engine
+// itself drops after a few idle seconds and makes anew for the next message. A reply later than
+// that holds it last, and letting it go would tear that JavaScript VM down outside the engine's
+// own release, which the engine does not survive (a later VM teardown crashes). Such a context
+// is kept instead; it happens only to replies that come after seconds without any message.
+void yanit_baglamini_birak(JSCContext* baglam) {
+  if (g_atomic_int_get(&G_OBJECT(baglam)->ref_count) > 1) return g_object_unref(baglam);
+  static std::vector<JSCContext*> birakilmayanlar;
+  birakilmayanlar.push_back(baglam);
 }
 
 #ifdef QUORVIN_YEREL_AKIS_HOSTU
@@ -271,9 +272,10 @@ class GtkPencere final : public kabuk::PlatformPencere {
     char* metin = jsc_value_is_string(mesaj) ? jsc_value_to_string(mesaj) : nullptr;
     std::string govde = metin ? metin : "";
     g_free(metin);
+    JSCContext* baglam = jsc_value_get_context(mesaj);
+    g_object_ref(baglam);
     webkit_script_message_reply_ref(yanit);
-    p->dinleyici_.ipc(uri ? uri : "", govde, [yanit](std::string cevap, std::optional<std::string> yanindaki) {
-      JSCContext* baglam = yanit_baglami();
+    p->dinleyici_.ipc(uri ? uri : "", govde, [yanit, baglam](std::string cevap, std::optional<std::string> yanindaki) {
       JSCValue* deger = jsc_value_new_string(baglam, cevap.c_str());
       if (yanindaki) {
         // The text as one string of its own (it may hold NUL; the string copies it): no
@@ -289,6 +291,7 @@ class GtkPencere final : public kabuk::PlatformPencere {
       webkit_script_message_reply_return_value(yanit, deger);
       g_object_unref(deger);
       webkit_script_message_reply_unref(yanit);
+      yanit_baglamini_birak(baglam);
     });
     return TRUE;
   }
