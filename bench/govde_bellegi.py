@@ -103,8 +103,8 @@ function iste(url, sure) {
   return {sureler: sureler, buyuk: await b};
 })().then(bitti, function (h) { bitti({sureler: [String(h)], buyuk: ""}); });"""
 
-# A body held (its answer not acknowledged: it stays), then answers without a length that wait
-# for room and are given up (time-out).
+# A body held (its answer not acknowledged: it stays its first 30 s), then answers without a
+# length that wait for room and are given up (time-out).
 VAZGECILEN = """var bitti = arguments[arguments.length - 1], q = window.__QUORVIN__;
 var tutulan = arguments[0], parcali = arguments[1], adet = arguments[2];
 (async function () {

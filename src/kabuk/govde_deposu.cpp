@@ -23,6 +23,7 @@ struct Girdi {
   std::size_t bellek;
   Saat::time_point zaman;
   std::optional<Saat::time_point> duyuldu;  // when the page had the answer carrying it
+  std::optional<GovdeSahibi> sahip;
 };
 
 std::string rastgele_ad() {
@@ -52,6 +53,14 @@ std::size_t ayrilan_bellek(std::size_t kapasite) {
   return (kapasite + 16 + 4095) & ~std::size_t{4095};
 }
 
+std::size_t sigan_kapasite(std::size_t bellek) {
+  constexpr std::size_t kBuyuk = 128u << 10;
+  std::size_t sayfali = bellek & ~std::size_t{4095};
+  if (sayfali >= kBuyuk + 16) return sayfali - 16;
+  std::size_t adimli = bellek & ~std::size_t{15};
+  return adimli < 16 ? 0 : std::min(adimli - 8, kBuyuk - 1);
+}
+
 struct GovdeDeposu::Durum : std::enable_shared_from_this<Durum> {
   Durum(Calisma& c, std::chrono::milliseconds o, std::size_t s, std::chrono::milliseconds g, SaatIslevi sa,
         std::function<void()> i)
@@ -70,9 +79,10 @@ struct GovdeDeposu::Durum : std::enable_shared_from_this<Durum> {
   const std::function<void()> iade;
   mutable std::mutex kilit;
   std::map<std::string, Girdi, std::less<>> girdiler;
-  std::deque<std::string> sira;  // names in the order they came; read ones are skipped
-  std::size_t tutulan = 0;       // memory of what is held
-  std::size_t ayrilan = 0;       // memory taken by answers in flight
+  std::deque<std::string> sira;                                  // names in the order they came; read ones are skipped
+  std::map<std::string, std::uint64_t, std::less<>> yuklemeler;  // each window's page load
+  std::size_t tutulan = 0;                                       // memory of what is held
+  std::size_t ayrilan = 0;                                       // memory taken by answers in flight
   std::uint64_t zamanlayici = 0;
   std::size_t iade_bekleyen = 0;    // dropped since memory was last given back
   std::size_t serbest_birikim = 0;  // freed in flight or after being given out, likewise
@@ -85,8 +95,14 @@ struct GovdeDeposu::Durum : std::enable_shared_from_this<Durum> {
     girdiler.erase(it);
   }
 
-  // Moves out the expired answers, then, while `yer` more bytes do not fit, the oldest whose
-  // answer the page has had for the young age. A body the page has not heard of stays.
+  // Whether a held body may go to make room: the page has had its answer for the young age, or
+  // has not said so long after any reply would have come.
+  bool yer_acabilir(const Girdi& g, Saat::time_point simdi) const {
+    return g.duyuldu ? simdi - *g.duyuldu >= genclik : simdi - g.zaman >= kGovdeDuyulmamaSiniri;
+  }
+
+  // Moves out the expired answers, then, while `yer` more bytes do not fit, the oldest that may
+  // make room.
   void eskileri_at(Saat::time_point simdi, std::size_t yer, std::vector<Govde>& atilan) {
     while (!sira.empty()) {
       auto it = girdiler.find(sira.front());
@@ -99,7 +115,7 @@ struct GovdeDeposu::Durum : std::enable_shared_from_this<Durum> {
     for (const auto& ad : sira) {
       if (tutulan + ayrilan + yer <= sinir) break;
       auto it = girdiler.find(ad);
-      if (it != girdiler.end() && it->second.duyuldu && simdi - *it->second.duyuldu >= genclik) at(it, atilan);
+      if (it != girdiler.end() && yer_acabilir(it->second, simdi)) at(it, atilan);
     }
   }
 
@@ -211,17 +227,54 @@ std::shared_ptr<void> GovdeDeposu::tutamak(std::size_t bayt) {
   });
 }
 
-std::string GovdeDeposu::birak(Govde govde, std::size_t ayrilan) {
+std::string GovdeDeposu::birak(Govde govde, std::size_t ayrilan, std::optional<GovdeSahibi> sahip) {
   std::size_t bellek = ayrilan_bellek(govde.capacity());
   auto simdi = d_->saat();
   std::string ad = rastgele_ad();
+  std::string yol = std::string(kGovdeOneki) + ad;
+  bool iade;
+  {
+    std::lock_guard k(d_->kilit);
+    auto y = sahip ? d_->yuklemeler.find(sahip->pencere) : d_->yuklemeler.end();
+    if (y == d_->yuklemeler.end() || y->second == sahip->yukleme) {
+      d_->yer_birak(ayrilan);
+      d_->tutulan += bellek;
+      d_->girdiler.emplace(ad, Girdi{std::move(govde), bellek, simdi, std::nullopt, std::move(sahip)});
+      d_->sira.push_back(std::move(ad));
+      d_->zamanla();
+      return yol;
+    }
+    // Nobody will read it: its path goes to a page that is gone.
+    iade = d_->serbest(ayrilan);
+  }
+  std::vector<Govde> atilan;
+  atilan.push_back(std::move(govde));
+  if (iade) d_->iade_et(std::move(atilan));
+  return yol;
+}
+
+std::uint64_t GovdeDeposu::yukleme(std::string_view pencere) const {
   std::lock_guard k(d_->kilit);
-  d_->yer_birak(ayrilan);
-  d_->tutulan += bellek;
-  d_->girdiler.emplace(ad, Girdi{std::move(govde), bellek, simdi, std::nullopt});
-  d_->sira.push_back(ad);
-  d_->zamanla();
-  return std::string(kGovdeOneki) + ad;
+  auto y = d_->yuklemeler.find(pencere);
+  return y == d_->yuklemeler.end() ? 0 : y->second;
+}
+
+void GovdeDeposu::sayfa_gitti(std::string_view pencere) {
+  std::vector<Govde> atilan;  // freed after the lock is let go
+  bool iade;
+  {
+    std::lock_guard k(d_->kilit);
+    auto y = d_->yuklemeler.find(pencere);
+    if (y == d_->yuklemeler.end()) y = d_->yuklemeler.emplace(std::string(pencere), 0).first;
+    ++y->second;
+    for (auto it = d_->girdiler.begin(); it != d_->girdiler.end();) {
+      auto sonraki = std::next(it);
+      if (it->second.sahip && it->second.sahip->pencere == pencere) d_->at(it, atilan);
+      it = sonraki;
+    }
+    iade = d_->iade_zamani();
+  }
+  if (iade) d_->iade_et(std::move(atilan));
 }
 
 void GovdeDeposu::duyuldu(std::string_view yol) {

@@ -96,6 +96,8 @@ class Kabuk::PencereBaglantisi final : public PencereDinleyici {
   }
 
   void sayfa_yuklemesi(YuklemeTuru tur, const std::string& url) override {
+    // The page that was there is gone: it reads none of the bodies held for it.
+    if (tur == YuklemeTuru::Basladi && kabuk_.govdeler_) kabuk_.govdeler_->sayfa_gitti(etiket_);
     Pencere* p = pencere();
     if (p && kabuk_.p_.sayfa_yuklendi) kabuk_.p_.sayfa_yuklendi(kabuk_, *p, SayfaYukleme{tur, url});
   }

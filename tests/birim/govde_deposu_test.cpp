@@ -38,14 +38,16 @@ struct DepoOrtami {
 
 }  // namespace
 
-// The page may hear of an answer long after the shell holds its body: the body stays until the
-// page has had the answer for the young age, or until it expires when the page never says so.
-TEST(GovdeDeposu, ABodyIsDroppedForRoomOnlyOnceThePageHasHadItsAnswerForTheYoungAge) {
+// The page may hear of an answer some seconds after the shell holds its body: the body stays
+// until the page has had the answer for the young age or, when the page never says so, until it
+// is far older than any late reply; even then it goes only for room another answer needs.
+TEST(GovdeDeposu, ABodyMakesRoomOnceItsAnswerWasHadForTheYoungAgeOrNeverAcknowledgedInTime) {
   DepoOrtami o;
+  auto bas = o.simdi;
   std::size_t yer = kabuk::ayrilan_bellek(kGovde);
   auto duyulmayan = o.tut();
   auto duyulan = o.tut();
-  o.simdi += 60s;  // a late reply: only the second has reached the page
+  o.simdi += 20s;  // a late reply: only the second has reached the page
   o.depo.duyuldu(duyulan);
   EXPECT_FALSE(o.depo.ayir(yer));
   o.simdi += 5s - 1ms;
@@ -54,12 +56,39 @@ TEST(GovdeDeposu, ABodyIsDroppedForRoomOnlyOnceThePageHasHadItsAnswerForTheYoung
   EXPECT_TRUE(o.depo.ayir(yer));
   EXPECT_FALSE(o.depo.al(duyulan));
 
-  // A page that never says it had the answer keeps the body only until it expires.
-  o.simdi += 55s - 1ms;
+  o.simdi = bas + kabuk::kGovdeDuyulmamaSiniri - 1ms;
   EXPECT_FALSE(o.depo.ayir(yer));
   o.simdi += 1ms;
+  ASSERT_TRUE(o.depo.ayir(4096));  // room that fits beside it leaves it be
+  EXPECT_EQ(o.depo.tutulan(), 2 * yer + 4096);
   EXPECT_TRUE(o.depo.ayir(yer));
   EXPECT_FALSE(o.depo.al(duyulmayan));
+}
+
+// A page that reloads or navigates reads none of its bodies: they go at once, and those of
+// answers it asked for that come later are not held. Another window's bodies stay.
+TEST(GovdeDeposu, NothingIsHeldForAPageThatIsGone) {
+  DepoOrtami o;
+  constexpr std::size_t kKucuk = kGovde / 2;
+  std::size_t yer = kabuk::ayrilan_bellek(kKucuk);
+  auto tut = [&](const std::string& pencere) {
+    EXPECT_TRUE(o.depo.ayir(yer));
+    return o.depo.birak(kabuk::Govde(kKucuk, 0xee), yer, kabuk::GovdeSahibi{pencere, o.depo.yukleme(pencere)});
+  };
+  auto eski = tut("main");
+  auto yan = tut("yan");
+  kabuk::GovdeSahibi eski_sayfa{"main", o.depo.yukleme("main")};
+  ASSERT_TRUE(o.depo.ayir(yer));  // an answer the old page asked for, still arriving
+
+  o.depo.sayfa_gitti("main");
+  EXPECT_EQ(o.depo.tutulan(), 2 * yer);
+  auto gec = o.depo.birak(kabuk::Govde(kKucuk, 0xee), yer, eski_sayfa);
+  EXPECT_EQ(o.depo.tutulan(), yer);
+  auto yeni = tut("main");
+  EXPECT_FALSE(o.depo.al(eski));
+  EXPECT_FALSE(o.depo.al(gec));
+  EXPECT_TRUE(o.depo.al(yeni));
+  EXPECT_TRUE(o.depo.al(yan));
 }
 
 // Room given back with its memory freed (an answer given up, a body the engine let go) hands

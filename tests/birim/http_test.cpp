@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <brotli/encode.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sodium.h>
@@ -642,6 +643,24 @@ struct Gelen {
   }
 };
 
+// Two answers that waited for room the other held: one gives its room up at once, refused, and
+// the other comes. Returns the one that came, or nothing (a failed expectation) otherwise.
+std::optional<Json> biri_gelir_biri_sigmaz(platform::sahte::SahtePencere& p, test::KomutOrtami& o) {
+  Gelen gelen{p};
+  std::vector<Json> yanitlar;
+  for (int n = 0; n < 2; ++n) {
+    auto y = gelen.sonraki(o);
+    EXPECT_TRUE(y) << n;
+    if (!y) return std::nullopt;
+    yanitlar.push_back(*y);
+  }
+  auto basarili = std::find_if(yanitlar.begin(), yanitlar.end(), [](const Json& y) { return y["ok"] == true; });
+  EXPECT_NE(basarili, yanitlar.end());
+  if (basarili == yanitlar.end()) return std::nullopt;
+  EXPECT_EQ(yanitlar[basarili == yanitlar.begin() ? 1 : 0], test::red("yanit govdesi icin bellek yetmedi"));
+  return *basarili;
+}
+
 }  // namespace
 
 // A body stays while its answer has not reached the page, however late that reply is: a newer
@@ -807,7 +826,9 @@ TEST(HttpEklentisi, AnAnswerThatFitsDoesNotWaitBehindAnOlderOneThatDoesNot) {
       auto y = gelen.sonraki(*h.o);
       ASSERT_TRUE(y && (*y)["ok"]) << kib << (y ? y->dump().substr(0, 300) : " yanit gelmedi");
       EXPECT_EQ(h.govde_oku((*y)["deger"]["bodyUrl"]).value_or("").size(), kib * 1024);
-      if (kib == 40) ASSERT_TRUE(h.govde_oku(ilk));
+      if (kib == 40) {
+        ASSERT_TRUE(h.govde_oku(ilk));
+      }
     }
   });
 }
@@ -833,20 +854,139 @@ TEST(HttpEklentisi, AnswersThatCannotBothFitDoNotWaitForEver) {
     ASSERT_TRUE(bekle_ki([&] { return sunucu.gelenler().size() == 2; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     sunucu.devam_et();
-    Gelen gelen{p};
-    std::vector<Json> yanitlar;
-    for (int n = 0; n < 2; ++n) {
-      auto y = gelen.sonraki(*h.o);
-      ASSERT_TRUE(y) << n;
-      yanitlar.push_back(*y);
-    }
-    auto basarili = std::find_if(yanitlar.begin(), yanitlar.end(), [](const Json& y) { return y["ok"] == true; });
-    ASSERT_NE(basarili, yanitlar.end());
-    const Json& red = yanitlar[basarili == yanitlar.begin() ? 1 : 0];
-    EXPECT_EQ(red, test::red("yanit govdesi icin bellek yetmedi"));
+    auto basarili = biri_gelir_biri_sigmaz(p, *h.o);
+    ASSERT_TRUE(basarili);
     auto okunan = h.govde_oku((*basarili)["deger"]["bodyUrl"]);
     ASSERT_TRUE(okunan);
     EXPECT_EQ(okunan->substr(0, govde.size()), govde);
+    EXPECT_EQ(h.o->kabuk->govdeler().tutulan(), 0u);
+  });
+}
+
+// A compressed answer announces its compressed length and then outgrows it. When it and another
+// answer each wait for room the other holds, one gives its room up at once.
+TEST(HttpEklentisi, ACompressedAnswerPastItsLengthDoesNotWaitForEverEither) {
+  constexpr std::size_t kSinir = 1u << 20;
+  std::string acik(900 * 1024, '\0');
+  std::uint32_t tohum = 1;
+  for (auto& c : acik) {
+    tohum = tohum * 1103515245u + 12345u;
+    c = static_cast<char>(0xf0 | (tohum >> 30));  // four byte values: compresses about fourfold
+  }
+  std::size_t boyut = BrotliEncoderMaxCompressedSize(acik.size());
+  std::string sikistirilmis(boyut, '\0');
+  ASSERT_TRUE(BrotliEncoderCompress(5, 22, BROTLI_MODE_GENERIC, acik.size(),
+                                    reinterpret_cast<const std::uint8_t*>(acik.data()), &boyut,
+                                    reinterpret_cast<std::uint8_t*>(sikistirilmis.data())));
+  sikistirilmis.resize(boyut);
+  ASSERT_GT(sikistirilmis.size(), kSinir / 16);      // a large answer by its length
+  std::string uzunluksuz_govde(900 * 1024, '\xfa');  // neither ends while the other holds half the bound
+  TestSunucusu yavas([&](const GelenIstek&) { return uzunluksuz(uzunluksuz_govde); });
+  yavas.yarida_durdur(450 * 1024);
+  TestSunucusu sikistiran([&](const GelenIstek&) { return yanit(200, "OK", {"Content-Encoding: br"}, sikistirilmis); });
+  kabuk::KabukAyari ayar;
+  ayar.govde_siniri = kSinir;
+  HttpOrtami h({{"http://localhost:*"}}, ayar);
+  h.o->calistir([&](const Gonder&) {
+    auto& depo = h.o->kabuk->govdeler();
+    auto& p = h.pencere();
+    p.yanitlar.clear();
+    auto iste = [&](const std::string& url) {
+      Json i = istek(url);
+      i["whole"] = true;
+      p.ipc(komut("http.fetch", i).dump());
+    };
+    iste(yavas.kok() + "/");
+    ASSERT_TRUE(bekle_ki([&] { return depo.tutulan() >= 400 * 1024; })) << depo.tutulan();
+    iste(sikistiran.kok() + "/");
+    // The compressed one grows past its first block until the bound is full; then the other wants more too.
+    ASSERT_TRUE(bekle_ki([&] { return depo.tutulan() >= 800 * 1024; })) << depo.tutulan();
+    yavas.devam_et();
+    auto basarili = biri_gelir_biri_sigmaz(p, *h.o);
+    ASSERT_TRUE(basarili);
+    auto okunan = h.govde_oku((*basarili)["deger"]["bodyUrl"]);
+    ASSERT_TRUE(okunan);
+    EXPECT_TRUE(*okunan == uzunluksuz_govde);
+    EXPECT_EQ(depo.tutulan(), 0u);
+  });
+}
+
+// A page that reloads reads none of the bodies held for it, nor the answers it asked for that come
+// after it is gone: one that waits for more room stops, one that has its room is not held when it
+// ends, and the new page's answers find the room free at once.
+TEST(HttpEklentisi, APageThatIsGoneHoldsNoRoom) {
+  constexpr std::size_t kSinir = 1u << 20;
+  std::string govde(490 * 1024, '\xf5');
+  std::string json = "{\"a\":\"" + std::string(60 * 1024, 'j') + "\"}";
+  TestSunucusu sunucu([&](const GelenIstek& g) {
+    if (g.yol == "/json") return yanit(200, "OK", {"Content-Type: application/json"}, json);
+    if (g.yol == "/kucuk") return yanit(200, "OK", {}, std::string(20 * 1024, '\xf5'));
+    return yanit(200, "OK", {}, govde + g.yol);
+  });
+  kabuk::KabukAyari ayar;
+  ayar.govde_siniri = kSinir;
+  ayar.govde_gencligi = std::chrono::milliseconds(300);
+  HttpOrtami h({{"http://localhost:*"}}, ayar);
+  h.o->calistir([&](const Gonder& g) {
+    auto& depo = h.o->kabuk->govdeler();
+    auto& p = h.pencere();
+    std::vector<std::string> yollar;
+    for (const char* yol : {"/0", "/1"})
+      yollar.push_back(HttpOrtami::tamami(g, sunucu.kok() + yol)["deger"]["bodyUrl"]);
+    auto iste = [&](const std::string& yol) {
+      Json i = istek(sunucu.kok() + yol);
+      i["whole"] = true;
+      p.ipc(komut("http.fetch", i).dump());
+    };
+    // A small answer takes its room and waits for the rest of its bytes; a large one waits for room.
+    p.yanitlar.clear();
+    sunucu.yarida_durdur(10 * 1024);
+    std::size_t tutulan = depo.tutulan();
+    iste("/kucuk");
+    ASSERT_TRUE(bekle_ki([&] { return depo.tutulan() > tutulan; }));
+    iste("/2");
+    ASSERT_TRUE(bekle_ki([&] { return sunucu.gelenler().size() == 4; }));
+
+    p.yukleme(kabuk::YuklemeTuru::Basladi, "quorvin://app/index.html");
+    sunucu.devam_et();
+    iste("/json");
+    Gelen gelen{p};
+    int duran = 0;
+    for (int n = 0; n < 3; ++n) {
+      auto y = gelen.sonraki(*h.o);
+      ASSERT_TRUE(y) << n << " yanit gelmedi";
+      if (*y == test::red("istegi yapan sayfa gitti")) {
+        ++duran;
+        continue;
+      }
+      ASSERT_TRUE((*y)["ok"]) << y->dump().substr(0, 300);
+      if ((*y)["deger"].contains("bodyUrl")) {
+        yollar.push_back((*y)["deger"]["bodyUrl"]);
+      } else {
+        EXPECT_EQ((*y)["yaninda"], "text");  // the JSON answer
+      }
+    }
+    EXPECT_EQ(duran, 1);
+    ASSERT_EQ(yollar.size(), 3u);
+    for (const auto& yol : yollar) EXPECT_FALSE(h.govde_oku(yol)) << yol;
+    EXPECT_TRUE(h.o->platform.isle_kadar([&] { return depo.tutulan() == 0; })) << depo.tutulan();
+  });
+}
+
+// A body without a length grows in blocks, each with a header of its own: it fits up to the bound
+// less those headers.
+TEST(HttpEklentisi, ABodyWithoutALengthFitsUpToTheBoundLessItsBlocksHeaders) {
+  constexpr std::size_t kSinir = 1u << 20;
+  TestSunucusu sunucu(
+      [&](const GelenIstek& g) { return uzunluksuz(std::string(kSinir - std::stoul(g.yol.substr(1)), '\xf4')); });
+  kabuk::KabukAyari ayar;
+  ayar.govde_siniri = kSinir;
+  HttpOrtami h({{"http://localhost:*"}}, ayar);
+  h.o->calistir([&](const Gonder& g) {
+    auto y = HttpOrtami::tamami(g, sunucu.kok() + "/1024");
+    ASSERT_TRUE(y["ok"]) << y.dump().substr(0, 300);
+    EXPECT_EQ(h.govde_oku(y["deger"]["bodyUrl"]).value_or("").size(), kSinir - 1024);
+    EXPECT_EQ(HttpOrtami::tamami(g, sunucu.kok() + "/16"), test::red("yanit govdesi cok buyuk"));
     EXPECT_EQ(h.o->kabuk->govdeler().tutulan(), 0u);
   });
 }

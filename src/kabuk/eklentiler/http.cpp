@@ -38,8 +38,11 @@ constexpr std::size_t kSatirIciSinir = 4u << 10;
 // A longer text goes the way of bytes: in the reply its copies (the script value and its
 // serialised form) would stay in the process, uncounted, until the collector runs.
 constexpr std::size_t kMetinSiniri = 16u << 20;
-// A whole answer without a length grows in blocks of an eighth of its size so far, within
-// these: little room is taken and left unused, and nothing is copied until the end.
+// A whole answer without a length (or one that comes compressed, past the length announced)
+// grows in blocks of an eighth of its size so far, within these: little room is taken and left
+// unused, and nothing is copied until the end. Each block is filled to its end and uses all the
+// memory its room counts; the last one is cut to the room left in the bound, so such a body fits
+// up to the bound less a header per block.
 constexpr std::size_t kIlkBlok = 64u << 10;
 constexpr std::size_t kEnBuyukBlok = 4u << 20;
 // An answer announcing more than a sixteenth of the bound is large: it begins only when all of
@@ -52,6 +55,9 @@ constexpr std::size_t kAdimPayi = 64;
 // How long a whole answer may wait for room in the body store's bound.
 constexpr std::chrono::seconds kYerBeklemeSiniri{60};
 constexpr std::chrono::milliseconds kYerYoklamaAraligi{20};
+constexpr const char* kCokBuyuk = "yanit govdesi cok buyuk";
+// A whole answer takes no more room once the page that asked for it is gone.
+constexpr const char* kSayfaGitti = "istegi yapan sayfa gitti";
 // Finished transfers leave their handles here for the next request (engine thread only).
 constexpr std::size_t kBostaTutamakSiniri = 8;
 
@@ -183,10 +189,11 @@ struct Istek {
   std::string kullanici_araci;
   // The whole answer is given to this call at once, instead of by send and read_body.
   bool tamami = false;
-  bool cok_buyuk = false;
+  const char* kesildi = nullptr;  // why the answer was stopped as it arrived
   // A whole answer gathers in blocks whose memory is taken from the body store's bound first;
   // with no room the transfer is paused until there is (guarded by the engine's lock).
   std::vector<Govde> bloklar;
+  std::size_t dolan = 0;     // the block being filled: those before it are full, those after it empty
   std::size_t uzunluk = 0;   // announced length, 0 when none
   std::size_t alinan = 0;    // bytes in the blocks
   std::size_t kapsanan = 0;  // bytes of the last block that its room covers
@@ -195,7 +202,8 @@ struct Istek {
   std::size_t istenen = 0;   // bytes it waits room for
   std::size_t eksik = 0;     // memory it needs before it can end, as far as known
   std::chrono::steady_clock::time_point bekleme_basi;
-  bool salindi = false;  // answered, failed or cancelled: takes no more room
+  bool salindi = false;              // answered, failed or cancelled: takes no more room
+  std::optional<GovdeSahibi> sahip;  // the page that asked, for a body held for it
 
   CURL* e = nullptr;
   curl_slist* liste = nullptr;
@@ -359,7 +367,8 @@ class Motor {
 
   // Gathers a whole answer: nobody reads before the end. Room for the bytes is taken from the
   // store first; without room the transfer pauses and libcurl gives the same bytes again later.
-  // A body fits when its memory does: at most the bound less the allocation's header.
+  // A body fits when its memory does: at most the bound less the allocation's header, and less
+  // a header per block for one that grows in blocks.
   std::size_t tamamina_ekle(Istek& i, const char* veri, std::size_t n) {
     if (i.salindi || n == 0) return 0;
     if (i.alinan == 0 && i.bloklar.empty()) {
@@ -368,12 +377,22 @@ class Motor {
       i.uzunluk = uzunluk > 0 ? static_cast<std::size_t>(uzunluk) : 0;
     }
     if (ayrilan_bellek(std::max(i.alinan + n, i.uzunluk)) > sinir()) {
-      i.cok_buyuk = true;
+      i.kesildi = kCokBuyuk;
       return 0;
     }
-    if (!yer_al(i, n)) return CURL_WRITEFUNC_PAUSE;
+    if (!yer_al(i, n)) return i.kesildi ? 0 : CURL_WRITEFUNC_PAUSE;
     auto* b = reinterpret_cast<const std::uint8_t*>(veri);
-    i.bloklar.back().insert(i.bloklar.back().end(), b, b + n);
+    for (std::size_t kalan = n; kalan;) {
+      auto& blok = i.bloklar[i.dolan];
+      std::size_t k = std::min(kalan, blok.capacity() - blok.size());
+      if (k == 0) {
+        ++i.dolan;
+        continue;
+      }
+      blok.insert(blok.end(), b, b + k);
+      b += k;
+      kalan -= k;
+    }
     i.alinan += n;
     return n;
   }
@@ -386,33 +405,52 @@ class Motor {
     return toplam;
   }
 
-  // Room for `n` more bytes of a whole answer, in its last block or a new one; when it does not
-  // fit the answer waits for `n` (from now, unless it already waited).
+  // Room for `n` more bytes of a whole answer: in what its blocks' room covers, in further steps
+  // of a large answer's one block, or in a new block (the one before it filled to its end). When
+  // it does not fit the answer waits for `n` (from now, unless it already waited); when it could
+  // not fit even alone, or the page that asked is gone, it is stopped.
   bool yer_al(Istek& i, std::size_t n) {
-    bool yeni = i.bloklar.empty() || i.bloklar.back().capacity() - i.bloklar.back().size() < n;
-    std::size_t kapasite, dolu = 0, kapsanan = 0;
-    if (yeni) {
-      kapasite = i.bloklar.empty() && i.uzunluk ? std::max(n, i.uzunluk)
-                                                : std::max(n, std::clamp(i.alinan / 8, kIlkBlok, kEnBuyukBlok));
-    } else {
-      kapasite = i.bloklar.back().capacity();
-      dolu = i.bloklar.back().size();
-      kapsanan = i.kapsanan;
+    std::size_t bos = 0;  // capacity left in the blocks
+    for (std::size_t k = i.dolan; k < i.bloklar.size(); ++k) bos += i.bloklar[k].capacity() - i.bloklar[k].size();
+    bool kademeli = i.bloklar.size() == 1 && i.soz;
+    std::size_t kapsanmayan = kademeli ? i.bloklar[0].capacity() - i.kapsanan : 0;
+    if (n <= bos - kapsanmayan) return true;
+    if (i.sahip && depo_ && depo_->yukleme(i.sahip->pencere) != i.sahip->yukleme) {
+      i.kesildi = kSayfaGitti;  // nobody will read it
+      return false;
     }
-    if (dolu + n <= kapsanan) return true;
-    bool kademeli = yeni ? i.bloklar.empty() && i.uzunluk > sinir() / kBuyukPayi : i.bloklar.size() == 1 && i.soz;
-    std::size_t hedef = kademeli ? std::min(kapasite, std::max(dolu + n, kapsanan + sinir() / kAdimPayi)) : kapasite;
-    std::size_t ek = ayrilan_bellek(hedef) - ayrilan_bellek(kapsanan);
-    // A large answer begins when all of it fits beside what the others that began still expect.
-    std::size_t soz = yeni && kademeli ? ayrilan_bellek(kapasite) : 0;
+    std::size_t kapasite = 0, hedef, ek, soz = 0;
+    if (kademeli && n <= bos) {
+      hedef = std::min(i.bloklar[0].capacity(), std::max(i.bloklar[0].size() + n, i.kapsanan + sinir() / kAdimPayi));
+      ek = ayrilan_bellek(hedef) - ayrilan_bellek(i.kapsanan);
+    } else {
+      std::size_t tamamla = ayrilan_bellek(i.kapsanan + kapsanmayan) - ayrilan_bellek(i.kapsanan);
+      std::size_t gereken = n - bos;
+      std::size_t kalan = sinir() - std::min(sinir(), i.ayrilan + tamamla);
+      if (ayrilan_bellek(gereken) > kalan) {
+        i.kesildi = kCokBuyuk;
+        return false;
+      }
+      bool ilk = i.bloklar.empty() && i.uzunluk;
+      kapasite = ilk ? std::max(n, i.uzunluk)
+                     : sigan_kapasite(
+                           ayrilan_bellek(std::max(gereken, std::clamp((i.alinan + bos) / 8, kIlkBlok, kEnBuyukBlok))));
+      kapasite = std::min(kapasite, sigan_kapasite(kalan));
+      // A large answer begins when all of it fits beside what the others that began still expect.
+      bool buyuk = ilk && i.uzunluk > sinir() / kBuyukPayi;
+      hedef = buyuk ? std::min(kapasite, std::max(n, sinir() / kAdimPayi)) : kapasite;
+      soz = buyuk ? ayrilan_bellek(kapasite) : 0;
+      ek = tamamla + ayrilan_bellek(hedef);
+    }
     std::size_t ayrica = soz ? soz - ek + beklenen(&i) : 0;
     if (depo_ && !depo_->ayir(ek, ayrica)) {
       if (!i.istenen) i.bekleme_basi = std::chrono::steady_clock::now();
       i.istenen = n;
-      i.eksik = soz ? soz : i.soz ? i.soz - i.ayrilan : ek;
+      // A compressed answer may outgrow what it announced: then it needs the new block.
+      i.eksik = soz ? soz : std::max(ek, i.soz - std::min(i.soz, i.ayrilan));
       return false;
     }
-    if (yeni) i.bloklar.emplace_back().reserve(kapasite);
+    if (kapasite) i.bloklar.emplace_back().reserve(kapasite);
     if (soz) i.soz = soz;
     i.kapsanan = hedef;
     i.ayrilan += ek;
@@ -423,6 +461,7 @@ class Motor {
   void bloklari_birak(Istek& i) {
     i.salindi = true;
     std::vector<Govde>().swap(i.bloklar);
+    i.dolan = 0;
     i.istenen = 0;
     if (std::size_t bellek = std::exchange(i.ayrilan, 0); bellek && depo_) depo_->geri_ver(bellek);
   }
@@ -497,8 +536,8 @@ class Motor {
         depo_->geri_ver(ayrilan);
       return;
     }
-    if (!depo_) return c->reddet("yanit govdesi cok buyuk");
-    y["bodyUrl"] = depo_->birak(std::move(govde), ayrilan);
+    if (!depo_) return c->reddet(kCokBuyuk);
+    y["bodyUrl"] = depo_->birak(std::move(govde), ayrilan, i->sahip);
     c->coz(std::move(y));
   }
 
@@ -600,6 +639,8 @@ class Motor {
         } else if (yer_al(*i, i->istenen)) {
           i->istenen = 0;
           devam.push_back(i);
+        } else if (i->kesildi) {
+          dusen.emplace_back(i, i->kesildi);
         } else if (ucusta + i->eksik <= sinir()) {
           sigabilir = true;
         }
@@ -609,8 +650,7 @@ class Motor {
       if (devam.empty() && dusen.empty() && !ilerleyen && !sigabilir) {
         auto kurban = std::find_if(sira.rbegin(), sira.rend(), [](const auto& i) { return i->ayrilan > 0; });
         auto& secilen = kurban == sira.rend() ? sira.front() : *kurban;
-        dusen.emplace_back(secilen,
-                           secilen == sira.front() ? "yanit govdesi cok buyuk" : "yanit govdesi icin bellek yetmedi");
+        dusen.emplace_back(secilen, secilen == sira.front() ? kCokBuyuk : "yanit govdesi icin bellek yetmedi");
       }
     }
     for (auto& [i, metin] : dusen) basarisiz(i, metin);
@@ -684,7 +724,7 @@ class Motor {
     std::string metin = i->hata_tamponu[0] ? i->hata_tamponu : curl_easy_strerror(sonuc);
     aktarimi_kapat(*i);
     std::lock_guard k(kilit_);
-    if (i->cok_buyuk) return hata_ata(i, "yanit govdesi cok buyuk");
+    if (i->kesildi) return hata_ata(i, i->kesildi);
     if (sonuc != CURLE_OK) return hata_ata(i, metin);
     i->aktarim_bitti = true;
     if (!i->basliklar_tamam) return hata_ata(i, "yanit basliklari eksik");
@@ -792,7 +832,7 @@ class Eklenti_http final : public Eklenti {
 
   bool islem(Uygulama& u, std::string_view islem, const std::shared_ptr<Cagri>& c) override {
     const Json& a = c->argumanlar();
-    if (islem == "fetch") return getir(c), true;
+    if (islem == "fetch") return getir(u, c), true;
     if (islem == "body_ack") {
       const std::string* yol = metin_arg(a, "bodyUrl");
       if (!yol) return c->reddet(eksik_arg("http.body_ack", "bodyUrl")), true;
@@ -822,7 +862,7 @@ class Eklenti_http final : public Eklenti {
   }
 
  private:
-  void getir(const std::shared_ptr<Cagri>& c) {
+  void getir(Uygulama& u, const std::shared_ptr<Cagri>& c) {
     const Json& a = c->argumanlar();
     auto i = std::make_shared<Istek>();
     const std::string* url = metin_arg(a, "url");
@@ -870,7 +910,10 @@ class Eklenti_http final : public Eklenti {
       i->kullanici_araci = kullanici_araci_;
     // A whole answer replies when the transfer ends; the call waits in the request until then.
     bool tamami = i->tamami;
-    if (tamami) i->tamami_bekleyen = c;
+    if (tamami) {
+      i->tamami_bekleyen = c;
+      i->sahip = GovdeSahibi{c->pencere(), u.govdeler().yukleme(c->pencere())};
+    }
     auto rid = motor_->ekle(i);
     if (!rid) {
       i->tamami_bekleyen = nullptr;
