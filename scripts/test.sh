@@ -59,8 +59,8 @@ if adim "Sanitizer derlemesi" sanitizer_derle; then
   adim "C++ birim testleri (ASan+UBSan)" env UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$SANITIZER" -L birim --no-tests=error --output-on-failure -j"$(nproc)"
   # These tests point the program's reports at files of their own and fail on any.
-  adim "Servissiz giris, gec yanitlar (ASan+UBSan)" ctest --test-dir "$SANITIZER" -L gui \
-    -R '^gui_test_(giris_servissiz|gec_yanit)$' \
+  adim "Servissiz giris, kanal yanitlari, gec yanitlar (ASan+UBSan)" ctest --test-dir "$SANITIZER" -L gui \
+    -R '^gui_test_(giris_servissiz|kanal_yanitlari|gec_yanit)$' \
     --no-tests=error --output-on-failure ${CI:+--repeat until-pass:2}
   adim "Uzun oturum (ASan+UBSan)" ctest --test-dir "$SANITIZER" -L uzun --no-tests=error --output-on-failure
 fi

@@ -364,16 +364,17 @@ std::string kopru_betigi() {
     } catch (e) {
       return Promise.reject(String((e && e.message) || e));
     }
-    return h.postMessage(mesaj).then(function (yanit) {
-      // A long text comes beside the envelope: [envelope, text].
-      var yanindaki = null;
-      if (typeof yanit !== "string") {
-        yanindaki = yanit[1];
-        yanit = yanit[0];
-      }
-      var y = JSON.parse(yanit);
+    // The answer comes as the reply's error message: the envelope's JSON, then, when a long text
+    // travels beside it, a line break and the text. Any other outcome is the engine's own.
+    return h.postMessage(mesaj).then(function () {
+      throw komut + " yanitsiz kaldi";
+    }, function (e) {
+      var metin = e && e.message;
+      if (typeof metin !== "string" || metin.charAt(0) !== "{") throw e;
+      var satir = metin.indexOf("\n");
+      var y = JSON.parse(satir < 0 ? metin : metin.slice(0, satir));
       if (!y.ok) throw y.hata;
-      if (y.yaninda) y.deger[y.yaninda] = yanindaki;
+      if (y.yaninda) y.deger[y.yaninda] = metin.slice(satir + 1);
       return y.deger;
     });
   }

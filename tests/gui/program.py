@@ -14,6 +14,16 @@ KOK = os.path.dirname(os.path.abspath(__file__))
 PROGRAM = os.environ.get("QUORVIN_PROGRAM", os.path.join(KOK, "../../build/src/quorvin"))
 
 
+def ozel_bellek(pid):
+    """The private memory of process `pid` in bytes (Private_Clean + Private_Dirty)."""
+    toplam = 0
+    with open("/proc/%d/smaps_rollup" % pid) as f:
+        for satir in f:
+            if satir.startswith(("Private_Clean:", "Private_Dirty:")):
+                toplam += int(satir.split()[1]) * 1024
+    return toplam
+
+
 class Profil:
     """A user's folders, kept across restarts of the program."""
 

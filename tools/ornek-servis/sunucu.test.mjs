@@ -249,6 +249,14 @@ test("test helpers: redirect to any address and a 1 MiB body", async () => {
   assert.ok(JSON.parse(Buffer.from(govde).toString("utf8")).dolgu);
 });
 
+test("echo: the text as the whole body, U+0000 and line breaks included; a missing text is 400", async () => {
+  const metin = "\ufeffş\u0000\n{ğ}\r\n😀";
+  const b = await fetch(kok + "/__test/yanki", { method: "POST", body: JSON.stringify({ metin }) });
+  assert.equal(b.status, 200);
+  assert.equal(Buffer.from(await b.arrayBuffer()).toString("utf8"), metin);
+  assert.equal((await istek("/__test/yanki", { yontem: "POST", govde: {} })).durum, 400);
+});
+
 test("large body: held back, at a rate, chunked; the same bytes each way", async () => {
   const durumlar = [
     ["?bayt=4000&gecikme=300", 300, true],

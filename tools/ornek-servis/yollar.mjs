@@ -189,6 +189,12 @@ export function yollar({ durum, ayarlar, akis, istekler = new Map() }) {
     }, { acik: true }),
     r("GET", "/__test/yonlendir", (b) => yonlendir(b.sorgu, b.res), { acik: true }),
     r("GET", "/__test/buyuk", (b) => buyukGovde(b.sorgu, b.res), { acik: true }),
+    // The text of `metin` as the whole body, as UTF-8 (any characters, U+0000 too).
+    r("POST", "/__test/yanki", (b) => {
+      if (typeof b.govde.metin !== "string") throw new HttpHatasi(400, "metin bir metin olmalı.");
+      b.res.writeHead(200, { "Content-Type": "text/plain; charset=utf-8" });
+      b.res.end(b.govde.metin);
+    }, { acik: true }),
   ];
 }
 

@@ -6,7 +6,11 @@
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace quorvin::platform::gtk {
@@ -30,15 +34,29 @@ gboolean ana_is_calistir(gpointer veri) {
 
 void ana_is_sil(gpointer veri) { delete static_cast<AnaIs*>(veri); }
 
-// A reply is made in the context its message came in: the engine's shared one, which the engine
-// itself drops after a few idle seconds and makes anew for the next message. A reply later than
-// that holds it last, and letting it go would tear that JavaScript VM down outside the engine's
-// own release, which the engine does not survive (a later VM teardown crashes). Such a context
-// is kept instead; it happens only to replies that come after seconds without any message.
-void yanit_baglamini_birak(JSCContext* baglam) {
-  if (g_atomic_int_get(&G_OBJECT(baglam)->ref_count) > 1) return g_object_unref(baglam);
-  static std::vector<JSCContext*> birakilmayanlar;
-  birakilmayanlar.push_back(baglam);
+// A message is answered through its reply's error message, a plain string: the envelope, then,
+// when a long text travels beside it, a line break and the text (the envelope's JSON has none).
+// A reply value would have to be made in the context the engine deserialised the message in,
+// which the engine drops on its own timer and makes anew; a value or context held for a late
+// answer would be let go by the shell after the engine let go of it, tearing its VM down outside
+// the engine's own release. A string reply holds nothing of the engine's, whenever it is sent.
+std::string yanit_metni(const std::string& zarf, const std::optional<std::string>& yanindaki) {
+  if (!yanindaki) return zarf;
+  if (std::memchr(yanindaki->data(), 0, yanindaki->size())) {
+    // A C string cannot carry U+0000: such a text goes inside the envelope, escaped.
+    auto j = nlohmann::json::parse(zarf, nullptr, false);
+    if (!j.is_discarded() && j.contains("yaninda") && j["yaninda"].is_string() && j.contains("deger") &&
+        j["deger"].is_object()) {
+      std::string anahtar = j["yaninda"].get<std::string>();
+      j.erase("yaninda");
+      j["deger"][anahtar] = *yanindaki;
+      return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+  }
+  std::string metin;
+  metin.reserve(zarf.size() + 1 + yanindaki->size());
+  metin.append(zarf).append(1, '\n').append(*yanindaki);
+  return metin;
 }
 
 #ifdef QUORVIN_YEREL_AKIS_HOSTU
@@ -272,26 +290,10 @@ class GtkPencere final : public kabuk::PlatformPencere {
     char* metin = jsc_value_is_string(mesaj) ? jsc_value_to_string(mesaj) : nullptr;
     std::string govde = metin ? metin : "";
     g_free(metin);
-    JSCContext* baglam = jsc_value_get_context(mesaj);
-    g_object_ref(baglam);
     webkit_script_message_reply_ref(yanit);
-    p->dinleyici_.ipc(uri ? uri : "", govde, [yanit, baglam](std::string cevap, std::optional<std::string> yanindaki) {
-      JSCValue* deger = jsc_value_new_string(baglam, cevap.c_str());
-      if (yanindaki) {
-        // The text as one string of its own (it may hold NUL; the string copies it): no
-        // escaping, no parsing.
-        GBytes* bayt = g_bytes_new_static(yanindaki->data(), yanindaki->size());
-        JSCValue* yazi = jsc_value_new_string_from_bytes(baglam, bayt);
-        g_bytes_unref(bayt);
-        JSCValue* ikisi = jsc_value_new_array(baglam, JSC_TYPE_VALUE, deger, JSC_TYPE_VALUE, yazi, G_TYPE_NONE);
-        g_object_unref(yazi);
-        g_object_unref(deger);
-        deger = ikisi;
-      }
-      webkit_script_message_reply_return_value(yanit, deger);
-      g_object_unref(deger);
+    p->dinleyici_.ipc(uri ? uri : "", govde, [yanit](std::string zarf, std::optional<std::string> yanindaki) {
+      webkit_script_message_reply_return_error_message(yanit, yanit_metni(zarf, yanindaki).c_str());
       webkit_script_message_reply_unref(yanit);
-      yanit_baglamini_birak(baglam);
     });
     return TRUE;
   }
