@@ -7,8 +7,12 @@ the same run (throughput ratio curl time / page time; 1.0 is as fast as curl). c
 connection: the first transfer opens it and is not counted, so name lookup and connecting are
 outside its figure, as they are for the program's reused connections.
 
+With QUORVIN_REFERANS_PROGRAM naming another build of the program (an earlier commit's, say),
+that build runs beside this one, on a session bus of its own, and every figure is taken for
+both in the same alternating rounds.
+
 Run inside the private desktop session of the GUI tests:
-  QUORVIN_PROGRAM=build/src/quorvin tests/gui/oturum.sh /usr/bin/python3 bench/komut_olcumu.py
+  QUORVIN_PROGRAM=build/src/quorvin [QUORVIN_REFERANS_PROGRAM=...] tests/gui/oturum.sh /usr/bin/python3 bench/komut_olcumu.py
 """
 import os
 import statistics
@@ -17,9 +21,11 @@ import sys
 
 KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(KOK, "tests", "gui"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from ayri_oturum import AyriOturum  # noqa: E402
 from ornek_servis import OrnekServis  # noqa: E402
-from program import Profil  # noqa: E402
+from program import PROGRAM, Profil  # noqa: E402
 from webdriver import Oturum  # noqa: E402
 
 CAGRI_SAYISI = 1000
@@ -94,6 +100,10 @@ async function yeni() {
 
 # Body sizes, fetches per sample, samples per path (alternating rounds).
 BOYUTLAR = ((16, "16 B", 20, 30), (64 * 1024, "64 KiB", 5, 30), (MIB, "1 MiB", 2, 30))
+# QUORVIN_KOMUT_BOYUTLAR="16,1048576" measures only those sizes; "0" none (round trips only).
+if os.environ.get("QUORVIN_KOMUT_BOYUTLAR"):
+    _secilen = {int(b) for b in os.environ["QUORVIN_KOMUT_BOYUTLAR"].split(",")}
+    BOYUTLAR = tuple(b for b in BOYUTLAR if b[0] in _secilen)
 HEDEF = {16: " (goal <= 0.8 ms)", MIB: " (goal <= 12 ms)"}
 
 
@@ -115,50 +125,74 @@ def sayfa_ornegi(oturum, yol, url, k, bayt):
 
 def main():
     servis = OrnekServis()
-    profil = Profil()
-    oturum = Oturum(profil)
+    taraflar = [("", Profil(), PROGRAM)]
+    ayri = None
+    referans = os.environ.get("QUORVIN_REFERANS_PROGRAM")
+    if referans:
+        # The reference build beside this one, measured in the same rounds.
+        ayri = AyriOturum()
+        taraflar = [("this build: ", taraflar[0][1], PROGRAM), ("reference: ", ayri.profil(), referans)]
+    oturumlar = []
     try:
-        oturum.bekle("return document.readyState === 'complete' && !!window.__QUORVIN__")
+        for ad, profil, program in taraflar:
+            o = Oturum(profil, program=program)
+            oturumlar.append((ad, o))
+            o.bekle("return document.readyState === 'complete' && !!window.__QUORVIN__")
         for komut, aciklama in (("app.version", "plug-in operation app.version"),
                                 ("token_oku", "native command token_oku (Secret Service)")):
-            sureler = oturum.async_betik(GIDIS_DONUS, komut, CAGRI_SAYISI)
-            if not isinstance(sureler, list):
-                raise SystemExit("olcum basarisiz: %s" % sureler)
-            print("invoke round trip, %s: median %.3f ms, p90 %.3f ms (%d calls in batches of 10)"
-                  % (aciklama, statistics.median(sureler), statistics.quantiles(sureler, n=10)[-1], CAGRI_SAYISI))
+            sureler = {ad: [] for ad, _ in oturumlar}
+            for _ in range(4):  # alternating batches
+                for ad, o in oturumlar:
+                    s = o.async_betik(GIDIS_DONUS, komut, CAGRI_SAYISI // 4)
+                    if not isinstance(s, list):
+                        raise SystemExit("olcum basarisiz: %s" % s)
+                    sureler[ad] += s
+            for ad, _ in oturumlar:
+                print("%sinvoke round trip, %s: median %.3f ms, p90 %.3f ms (%d calls in batches of 10)"
+                      % (ad, aciklama, statistics.median(sureler[ad]), statistics.quantiles(sureler[ad], n=10)[-1],
+                         CAGRI_SAYISI))
 
         for bayt, ad, k, tur in BOYUTLAR:
             url = servis.adres + "/__test/buyuk?bayt=%d" % bayt
+            ikili = url + "&tur=ikili"
             for _ in range(2):  # warm-up: connections, caches, the page's compiled code
                 curl_ornegi(url, k)
-                sayfa_ornegi(oturum, "eski", url, k, bayt)
-                sayfa_ornegi(oturum, "yeni", url, k, bayt)
-            ikili = url + "&tur=ikili"
-            sayfa_ornegi(oturum, "bayt", ikili, k, bayt)
-            yollar = ("curl", "eski", "yeni", "bayt")
-            olcum = {y: [] for y in yollar}
+                for _, o in oturumlar:
+                    sayfa_ornegi(o, "eski", url, k, bayt)
+                    sayfa_ornegi(o, "yeni", url, k, bayt)
+                    sayfa_ornegi(o, "bayt", ikili, k, bayt)
+            yollar = [("curl", None, None)] + [(yol, t, o) for t, o in oturumlar for yol in ("eski", "yeni", "bayt")]
+            olcum = {(y, t): [] for y, t, _ in yollar}
             for r in range(tur):
-                for yol in yollar[r % len(yollar):] + yollar[:r % len(yollar)]:
+                for yol, t, o in yollar[r % len(yollar):] + yollar[:r % len(yollar)]:
                     if yol == "curl":
-                        olcum[yol].append({"ms": curl_ornegi(url, k)})
+                        olcum[(yol, t)].append({"ms": curl_ornegi(url, k)})
                     else:
-                        olcum[yol].append(sayfa_ornegi(oturum, yol, ikili if yol == "bayt" else url, k, bayt))
+                        olcum[(yol, t)].append(sayfa_ornegi(o, yol, ikili if yol == "bayt" else url, k, bayt))
 
-            def med(yol, alan="ms"):
-                return statistics.median(o[alan] for o in olcum[yol])
+            def med(yol, t, alan="ms"):
+                return statistics.median(o[alan] for o in olcum[(yol, t)])
 
-            c = med("curl")
+            c = med("curl", None)
             print("HTTP %s body (medians of %d alternating samples of %d fetches; ratio = curl time / time): curl %.3f ms"
                   " (reused connection)" % (ad, tur, k, c))
-            print("  before, three calls with base64: %.3f ms, ratio %.3f" % (med("eski"), c / med("eski")))
-            for yol, aciklama in (("yeni", "after, one call as the bridge does it%s" % HEDEF.get(bayt, "")),
-                                  ("bayt", "  the same body as bytes, always from bodyUrl")):
-                y, ca, ya = med(yol), med(yol, "cagri"), med(yol, "yanit")
-                print("  %s: %.3f ms, ratio %.3f; invoke %.3f ms, body response %.3f ms, body read %.3f ms"
-                      % (aciklama, y, c / y, ca, ya, y - ca - ya))
+            for t, _ in oturumlar:
+                print("  %sbefore, three calls with base64: %.3f ms, ratio %.3f" % (t, med("eski", t), c / med("eski", t)))
+                for yol, aciklama in (("yeni", "after, one call as the bridge does it%s" % HEDEF.get(bayt, "")),
+                                      ("bayt", "  the same body as bytes, always from bodyUrl")):
+                    y, ca, ya = med(yol, t), med(yol, t, "cagri"), med(yol, t, "yanit")
+                    print("  %s%s: %.3f ms, ratio %.3f; invoke %.3f ms, body response %.3f ms, body read %.3f ms"
+                          % (t, aciklama, y, c / y, ca, ya, y - ca - ya))
+            if len(oturumlar) == 2:
+                print("  this build / reference, one call as the bridge does it: %.3f"
+                      % (med("yeni", oturumlar[0][0]) / med("yeni", oturumlar[1][0])))
     finally:
-        oturum.kapat()
-        profil.sil()
+        for _, o in oturumlar:
+            o.kapat()
+        for _, profil, _ in taraflar:
+            profil.sil()
+        if ayri:
+            ayri.durdur()
         servis.durdur()
 
 
