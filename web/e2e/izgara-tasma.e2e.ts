@@ -4,8 +4,9 @@ import { ARAYUZ_URL, girisYap, goruntuYolu, tarayiciAc } from "./ortam";
 import { modulBilgileri } from "../src/ortak/modulBilgileri";
 
 // Every grid of every module, in the smallest window and in a half panel: a column that does not
-// fit must be reachable by a scroller (header and body together), never simply clipped. The same
-// holds for the stat cards: a figure is never cut, a label or sub-line only with a tooltip.
+// fit must be reachable by a scroller (header and body together), never simply clipped. A body
+// cell shows its content whole, or ends it in an ellipsis with the whole text as its tooltip. The
+// same holds for the stat cards: a figure is never cut, a label or sub-line only with a tooltip.
 
 
 /** Tabs whose grids differ from the module's first view, opened one after another. */
@@ -15,7 +16,13 @@ const SEKMELER: Record<string, string[]> = {
   simulasyon: ["Stratejiler", "Faktör İsabeti"],
   radar: ["Kağıt Takip"],
   "halka-arzlar": ["GEÇMİŞ"],
+  portfoy: ["Dağılım"],
   ayarlar: ["Cihazlar"],
+};
+
+/** What shows once a screen has its data, where placeholders alone do not tell. */
+const HAZIR: Record<string, string> = {
+  kripto: ".kripto-tablo .vt-satir",
 };
 
 /** Besides the header cells and the panel head's badges and buttons: a screen's own bars and short cells. */
@@ -24,12 +31,13 @@ const EK_SECICILER: Record<string, string> = {
   simulasyon: ".vt-satir .sm-tut",
   ajanda: ".aj-liste-bas > span, .aj-arac > *",
 };
-const BAS_SECICI = '[role="columnheader"], .panel-bas .rozet, .panel-bas .tazelik, .panel-bas button, .istatistik > *';
+const BAS_SECICI = '[role="columnheader"], [role="gridcell"], .panel-bas .rozet, .panel-bas .tazelik, .panel-bas button, .istatistik > *';
 
 const YOLLAR = modulBilgileri.map((m) => ({ yol: m.yol, ad: m.ad, tam: m.yol === "hisse" ? "/hisse/bist/THYAO" : `/${m.yol}` }));
 
 /** Elements (by default header cells) cut off with no way to reach them, and texts cut within their box;
- *  in a stat card an ellipsis excuses only a label or sub-line that carries a tooltip. */
+ *  in a stat card an ellipsis excuses only a label or sub-line that carries a tooltip, in a body cell
+ *  only one whose tooltip, once the pointer is over it, holds the whole text. */
 function kesikler(p: Page, panel: string, secici = '[role="columnheader"]'): Promise<string[]> {
   return p.evaluate(({ panel, secici }) => {
     const hatalar: string[] = [];
@@ -67,13 +75,26 @@ function kesikler(p: Page, panel: string, secici = '[role="columnheader"]'): Pro
       // the text within the box's padding, unless it ends in an ellipsis
       const aralik = document.createRange();
       aralik.selectNodeContents(el);
+      // a grid cell's flash marker covers the whole cell and is not its content
+      const flas = el.querySelector(":scope > .vt-flas");
+      if (flas) aralik.setEndBefore(flas);
       const ic = aralik.getBoundingClientRect();
       const st = getComputedStyle(el);
       const sol = h.left + parseFloat(st.borderLeftWidth) + parseFloat(st.paddingLeft);
       const sag = h.right - parseFloat(st.borderRightWidth) - parseFloat(st.paddingRight);
       const kart = el.closest(".istatistik");
-      const uclu = (!kart || (!el.classList.contains("istatistik-deger") && el.closest("[title]") !== null))
-        && [el, ...el.querySelectorAll("*")].some((e) => getComputedStyle(e).textOverflow === "ellipsis" && e.scrollWidth > e.clientWidth);
+      const kesik = [el, ...el.querySelectorAll("*")].find((e) => getComputedStyle(e).textOverflow === "ellipsis" && e.scrollWidth > e.clientWidth);
+      let uclu = !!kesik && (!kart || (!el.classList.contains("istatistik-deger") && el.closest("[title]") !== null));
+      if (kesik && el.getAttribute("role") === "gridcell") {
+        kesik.dispatchEvent(new MouseEvent("mouseover", { bubbles: true }));
+        const tam = (kesik.textContent ?? "").replace(/\s+/g, " ").trim();
+        uclu = false;
+        for (let a: Element | null = kesik; a && el.contains(a); a = a.parentElement) uclu ||= (a.getAttribute("title") ?? "").includes(tam);
+        if (!uclu) {
+          hatalar.push(`${ad} "…" ile bitiyor, ipucunda tamamı yok`);
+          return;
+        }
+      }
       if (ic.width > 0 && !uclu && (ic.left < sol - 0.5 || ic.right > sag + 0.5)) hatalar.push(`${ad} kutusuna sığmıyor`);
     });
     return hatalar;
@@ -94,8 +115,9 @@ const DUZENLER = [
 ];
 
 let tarayici: Browser;
-// scrollbars take their room, as in the real window
-beforeAll(async () => { tarayici = await tarayiciAc([], true); });
+// scrollbars take their room, as in the real window; the crypto board's live grid reads the
+// stream stand-in, whose certificate is made for the run
+beforeAll(async () => { tarayici = await tarayiciAc(["--ignore-certificate-errors"], true); });
 afterAll(async () => { await tarayici?.close(); });
 
 /** A signed-in page at `w` x `h`; with `bol` the workspace is split and modules open on the right. */
@@ -125,6 +147,7 @@ describe.each(DUZENLER)("grids at $ad", ({ w, h, bol }) => {
     const panel = panelSecici(bol, ad);
     await git(sayfa, tam);
     await sayfa.locator(panel).waitFor();
+    if (HAZIR[yol]) await sayfa.locator(`${panel} ${HAZIR[yol]}`).first().waitFor();
     const hatalar: string[] = [];
     const bak = async (adim: string) => {
       await yerlesti(sayfa, panel);

@@ -64,13 +64,34 @@ test("Enter right after the text is replaced takes nothing of the earlier text's
   expect(onSec).toHaveBeenCalledWith(expect.objectContaining({ symbol: "THYAO" }));
 });
 
+test("a live status outside the list, there before the search, reads out the searching and then the outcome", async () => {
+  s.durum.cevapci = (i) => yanit(200, /[?&]q=ak(&|$)/.test(i.url) ? SONUC : [SONUC[2]]);
+  render(<QueryClientProvider client={client}><SembolAramaKutusu onSec={() => {}} /></QueryClientProvider>);
+  const durum = screen.getByRole("status");
+  expect([durum.getAttribute("aria-live"), durum.textContent]).toEqual(["polite", ""]);
+  const kutu = screen.getByLabelText("Sembol ara");
+  fireEvent.focus(kutu);
+  fireEvent.change(kutu, { target: { value: "ak" } });
+  await waitFor(() => expect(durum.textContent).toBe("2 sonuç"));
+  fireEvent.change(kutu, { target: { value: "aks" } });
+  expect(durum.textContent).toBe("Aranıyor…");
+  // the line in the list is only shown; the list holds options alone for a reader
+  const liste = screen.getByRole("listbox");
+  expect(liste.contains(durum)).toBe(false);
+  expect(liste.querySelector(".sak-bilgi")!.getAttribute("aria-hidden")).toBe("true");
+  await waitFor(() => expect(durum.textContent).toBe("1 sonuç"));
+  expect(screen.getByRole("status")).toBe(durum);
+  fireEvent.keyDown(kutu, { key: "Escape" });
+  expect(durum.textContent).toBe("");
+});
+
 test("a failed search shows the screen's text when it gives one, else no results", async () => {
   s.durum.cevapci = () => yanit(400, { error: "kapalı" });
   ac({ hataMetni: "Arama başarısız." });
-  await screen.findByText("Arama başarısız.");
+  await waitFor(() => expect(document.querySelector(".sak-bilgi")?.textContent).toBe("Arama başarısız."));
   cleanup();
   ac();
-  await screen.findByText("Sonuç yok");
+  await waitFor(() => expect(document.querySelector(".sak-bilgi")?.textContent).toBe("Sonuç yok"));
 });
 
 test("a disabled box takes no input and says why", () => {

@@ -1,6 +1,7 @@
 import "./SembolAramaKutusu.css";
 import type { KeyboardEvent, ReactNode } from "react";
 import type { StockRow } from "../cekirdek/veri/normalizasyon";
+import { CanliDurum } from "../ui/CanliDurum";
 import { Ikon } from "../ui/Ikon";
 import { useSembolArama } from "./useSembolArama";
 
@@ -42,6 +43,7 @@ export default function SembolAramaKutusu({
   ikon, uygunMu, sonucEki, hataMetni,
 }: SembolAramaKutusuOzellikleri) {
   const a = useSembolArama();
+  const bilgi = a.bilgi(hataMetni);
   const sn = (parca: AramaParcasi, ...ek: (string | false | undefined)[]) =>
     [`sak-${parca}`, onek ? `${onek}-ara${parca === "sar" ? "" : `-${parca}`}` : "", siniflar[parca], ...ek].filter(Boolean).join(" ");
   const uygun = (s: StockRow) => !uygunMu || uygunMu(s);
@@ -74,14 +76,12 @@ export default function SembolAramaKutusu({
         {...a.girdi}
         onKeyDown={tus}
       />
+      {/* the list's line is read out by the status; in the list it is only shown */}
+      <CanliDurum metin={a.durum(hataMetni)} />
       {a.listeAcik && (
         <div className={sn("liste")} role="listbox" aria-label="Arama sonuçları">
-          {a.araniyor ? (
-            <div className={sn("bilgi")}>Aranıyor…</div>
-          ) : a.arama.isError && hataMetni ? (
-            <div className={sn("bilgi")}>{hataMetni}</div>
-          ) : a.sonuclar.length === 0 ? (
-            <div className={sn("bilgi")}>Sonuç yok</div>
+          {bilgi !== null ? (
+            <div className={sn("bilgi")} aria-hidden="true">{bilgi}</div>
           ) : (
             a.sonuclar.map((s) => {
               const u = uygun(s);

@@ -30,6 +30,12 @@ export function useSembolArama() {
     ? (arama.data ?? []).filter((s) => typeof s.symbol === "string" && s.symbol.trim() !== "").slice(0, ARAMA_SONUC_SINIRI)
     : [];
 
+  const araniyor = !guncel || arama.isLoading;
+  const listeAcik = acik && sorgu !== "" && kirpik !== "";
+  /** The line the open list shows instead of results (searching, a failure given a text, none found); null when results show. */
+  const bilgi = (hataMetni?: string): string | null =>
+    araniyor ? "Aranıyor…" : arama.isError && hataMetni ? hataMetni : sonuclar.length === 0 ? "Sonuç yok" : null;
+
   return {
     metin,
     sorgu,
@@ -37,9 +43,9 @@ export function useSembolArama() {
     arama,
     sonuclar,
     /** The pause or the search for the text in the box is running. */
-    araniyor: !guncel || arama.isLoading,
+    araniyor,
     /** The list shows while open, with a query and text in the box. */
-    listeAcik: acik && sorgu !== "" && kirpik !== "",
+    listeAcik,
     girdi: {
       value: metin,
       onChange: (e: ChangeEvent<HTMLInputElement>) => {
@@ -55,6 +61,9 @@ export function useSembolArama() {
         kapatma.current = setTimeout(() => setAcik(false), 120);
       },
     },
+    bilgi,
+    /** What the box's live status reads out: the list's line, or how many results it shows; nothing while it is closed. */
+    durum: (hataMetni?: string) => (listeAcik ? (bilgi(hataMetni) ?? `${sonuclar.length} sonuç`) : ""),
     temizle: () => {
       setMetin("");
       setSorgu("");

@@ -139,3 +139,50 @@ test("header attributes, cell classes, row class and double click", () => {
   fireEvent.doubleClick(container.querySelectorAll(".vt-satir")[1]);
   expect(cift).toHaveBeenCalledWith(1);
 });
+
+test("a cell whose content reaches past its padding widens its column for good; a left column's bare text gives way with an ellipsis", () => {
+  // jsdom has no layout: a figure <b data-en> is as wide as it says, every other box 0 (cells 600 wide).
+  const kutu = vi.spyOn(Element.prototype, "getBoundingClientRect").mockImplementation(function (this: Element) {
+    const en = Number((this as HTMLElement).dataset?.en ?? 0);
+    return { left: 0, top: 0, right: en, bottom: en ? 10 : 0, width: en, height: en ? 10 : 0, x: 0, y: 0, toJSON: () => ({}) };
+  });
+  const k2 = createColumnHelper<Satir>();
+  const kol = [
+    k2.accessor("kod", { header: "SEMBOL", cell: (c) => c.getValue() }),
+    k2.accessor("fiyat", { header: "FİYAT", cell: (c) => <b data-en={c.getValue()}>{c.getValue()}</b>, meta: { sag: true } }),
+  ];
+  const veri = (fiyat: number) => [{ kod: "UZUN ADLI BİR SEMBOL", fiyat: 100 }, { kod: "B", fiyat }];
+  const ciz = (fiyat: number, izgara = "1fr 0.8fr") => <VeriTablo veri={veri(fiyat)} kolonlar={kol} izgara={izgara} />;
+  const { container, rerender } = render(ciz(700));
+  const sablon = () => (container.querySelector(".vt-bas") as HTMLElement).style.gridTemplateColumns;
+  expect(sablon()).toBe("1fr minmax(700px, 0.8fr)");
+  expect([...container.querySelectorAll(".vt-satir .vt-hucre:first-child > *")].map((e) => e.className)).toEqual(["vt-metin", "vt-metin"]);
+  // narrower values keep the width; a wider one widens it further
+  rerender(ciz(300));
+  expect(sablon()).toBe("1fr minmax(700px, 0.8fr)");
+  rerender(ciz(900));
+  expect(sablon()).toBe("1fr minmax(900px, 0.8fr)");
+  // other tracks start afresh, and take the least width the same way
+  rerender(ciz(300, "1fr 62px"));
+  expect(sablon()).toBe("1fr 62px");
+  rerender(ciz(650, "1fr 62px"));
+  expect(sablon()).toBe("1fr minmax(650px, 62px)");
+  kutu.mockRestore();
+});
+
+test("a cell that ends its text in an ellipsis shows the whole text as tooltip on hover, and drops it once the text fits", () => {
+  const k2 = createColumnHelper<Satir>();
+  const kol = [k2.accessor("kod", { header: "KAYNAK", cell: (c) => <span className="kaynak" style={{ textOverflow: "ellipsis" }}>{c.getValue()}</span> })];
+  let tasiyor = true;
+  const en = vi.spyOn(HTMLElement.prototype, "scrollWidth", "get").mockImplementation(function (this: HTMLElement) {
+    return this.classList.contains("kaynak") && tasiyor ? 900 : 0;
+  });
+  const { container } = render(<VeriTablo veri={[{ kod: "13F · İçeriden · Katalizör", fiyat: 1 }]} kolonlar={kol} izgara="1fr" />);
+  const hucre = container.querySelector(".vt-satir .vt-hucre") as HTMLElement;
+  fireEvent.mouseOver(container.querySelector(".kaynak")!);
+  expect(hucre.title).toBe("13F · İçeriden · Katalizör");
+  tasiyor = false;
+  fireEvent.mouseOver(hucre);
+  expect(hucre.hasAttribute("title")).toBe(false);
+  en.mockRestore();
+});

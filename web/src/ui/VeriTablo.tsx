@@ -1,4 +1,4 @@
-import { useEffect, useRef, type HTMLAttributes, type ReactNode } from "react";
+import { useEffect, useLayoutEffect, useReducer, useRef, useState, type HTMLAttributes, type MouseEvent, type ReactNode } from "react";
 import {
   createColumnHelper,
   getCoreRowModel,
@@ -9,6 +9,7 @@ import {
 } from "@tanstack/react-table";
 import { useVirtualizer } from "@tanstack/react-virtual";
 import { FlasIsareti } from "./FlasIsareti";
+import { enAzIzgara, kisaltmaIpucu, tasanGenislikler } from "./izgaraGenisligi";
 import { enAzKaydirma, sayfaBoyu, useKlavyeSecimi } from "./useKlavyeSecimi";
 
 declare module "@tanstack/react-table" {
@@ -59,6 +60,7 @@ export interface VeriTabloOzellikleri<T> {
 }
 
 const BOS_DIZI: never[] = [];
+const BOS_ENLER: number[] = [];
 
 /**
  * A header or cell template, called rather than mounted as a component: screens build their
@@ -67,6 +69,53 @@ const BOS_DIZI: never[] = [];
  */
 function sablon<P extends object>(t: ColumnDefTemplate<P> | undefined, p: P): ReactNode {
   return typeof t === "function" ? t(p) : (t ?? null);
+}
+
+/** A body cell's content: a bare text of a left-aligned column in a box that ends it in an ellipsis. */
+function hucreIcerigi(icerik: ReactNode, sag: boolean | undefined): ReactNode {
+  return !sag && (typeof icerik === "string" || typeof icerik === "number")
+    ? <span className="vt-metin">{icerik}</span>
+    : icerik;
+}
+
+/** Hover: a cell whose text ends in an ellipsis shows its whole text as tooltip. */
+function ipucuVer(e: MouseEvent<HTMLDivElement>) {
+  const hucre = (e.target as Element).closest?.(".vt-hucre");
+  if (hucre instanceof HTMLElement && e.currentTarget.contains(hucre)) kisaltmaIpucu(hucre);
+}
+
+/**
+ * The columns' least widths: a column whose cells show content past their padding grows to fit it,
+ * and keeps that width while the track list stays the same (as rows scroll in and values change),
+ * so the grid scrolls sideways rather than cut a figure. Measured after every render, before paint,
+ * and again when web fonts finish loading.
+ */
+function useEnAzGenislikler(izgara: string, ic: { current: HTMLDivElement | null }): string {
+  const [enAz, setEnAz] = useState<{ izgara: string; enler: number[] }>({ izgara, enler: BOS_ENLER });
+  const [, yenidenOlc] = useReducer((n: number) => n + 1, 0);
+  const enler = enAz.izgara === izgara ? enAz.enler : BOS_ENLER;
+  useLayoutEffect(() => {
+    const kok = ic.current;
+    if (!kok) return;
+    const gerekli = tasanGenislikler(kok.querySelectorAll(":scope > .vt-bas, :scope > .vt-govde > .vt-satir"));
+    if (gerekli.length === 0) return;
+    const yeni = enler.slice();
+    let degisti = false;
+    gerekli.forEach((g, i) => {
+      if (g !== undefined && g > (yeni[i] ?? 0) + 0.5) {
+        yeni[i] = Math.ceil(g);
+        degisti = true;
+      }
+    });
+    if (degisti) setEnAz({ izgara, enler: yeni });
+  });
+  useEffect(() => {
+    const yaziTipleri = typeof document !== "undefined" ? document.fonts : undefined;
+    if (!yaziTipleri?.addEventListener) return;
+    yaziTipleri.addEventListener("loadingdone", yenidenOlc);
+    return () => yaziTipleri.removeEventListener("loadingdone", yenidenOlc);
+  }, []);
+  return enAzIzgara(izgara, enler);
 }
 
 export default function VeriTablo<T>({
@@ -92,6 +141,7 @@ export default function VeriTablo<T>({
 }: VeriTabloOzellikleri<T>) {
   const sarici = useRef<HTMLDivElement>(null);
   const bas = useRef<HTMLDivElement>(null);
+  const ic = useRef<HTMLDivElement>(null);
   const tablo = useReactTable<T>({
     // The kit only reads the rows.
     data: (veri as T[]) ?? BOS_DIZI,
@@ -105,7 +155,7 @@ export default function VeriTablo<T>({
     estimateSize: () => satirYuksekligi,
     overscan: 12,
   });
-  const izgaraStili = { gridTemplateColumns: izgara };
+  const izgaraStili = { gridTemplateColumns: useEnAzGenislikler(izgara, ic) };
 
   const tus = useKlavyeSecimi({
     adet: satirlar.length,
@@ -143,8 +193,9 @@ export default function VeriTablo<T>({
         aria-rowcount={satirlar.length}
         tabIndex={odaklanabilir ? 0 : undefined}
         onKeyDown={odaklanabilir ? tus : undefined}
+        onMouseOver={ipucuVer}
       >
-        <div className="vt-ic">
+        <div className="vt-ic" ref={ic}>
           {tablo.getHeaderGroups().map((grup) => (
             <div className="vt-bas" role="row" key={grup.id} style={izgaraStili} ref={bas}>
               {grup.headers.map((h) => {
@@ -184,7 +235,7 @@ export default function VeriTablo<T>({
                     const taban = meta?.sag ? "vt-hucre vt-sag" : "vt-hucre";
                     return (
                       <div key={hucre.id} role="gridcell" className={ton ? `${taban} ${ton}` : taban}>
-                        {sablon(hucre.column.columnDef.cell, hucre.getContext())}
+                        {hucreIcerigi(sablon(hucre.column.columnDef.cell, hucre.getContext()), meta?.sag)}
                         <FlasIsareti yon={d} anahtar={flasAnahtar ? flasAnahtar(satir.original) : 0} />
                       </div>
                     );

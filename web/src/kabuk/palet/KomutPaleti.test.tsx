@@ -82,18 +82,23 @@ describe("matching", () => {
     expect(arama.sorulan.every((m) => m === "")).toBe(true);
   });
 
-  test("no 'no match' line while the search waits for its pause or runs; it shows once the search is done", () => {
+  test("no 'no match' line while the search waits for its pause or runs; it shows once the search is done; a live status says each", () => {
     const girdi = ac();
+    const durum = screen.getByRole("status");
+    expect([durum.getAttribute("aria-live"), durum.textContent]).toEqual(["polite", ""]);
     yaz(girdi, "THYAO");
     expect(screen.queryByText("Eşleşen kayıt yok")).toBeNull();
-    expect(screen.getByText("Aranıyor…")).toBeTruthy();
+    expect(document.querySelector(".kp-not")!.textContent).toBe("Aranıyor…");
+    expect(durum.textContent).toBe("Aranıyor…");
     arama.durum = { data: undefined, isFetching: true, isError: false };
     act(() => vi.advanceTimersByTime(220));
     expect(arama.sorulan.at(-1)).toBe("THYAO");
     expect(screen.queryByText("Eşleşen kayıt yok")).toBeNull();
+    expect(screen.getByRole("status")).toBe(durum);
     arama.durum = { data: [], isFetching: false, isError: false };
     yaz(girdi, "THYAO ");
     expect(screen.getByText("Eşleşen kayıt yok")).toBeTruthy();
+    expect(durum.textContent).toBe("Eşleşen sembol yok");
   });
 
   test("a failed search shows its line and keeps modules and commands usable", () => {
@@ -101,7 +106,8 @@ describe("matching", () => {
     const girdi = ac();
     yaz(girdi, "ka");
     act(() => vi.advanceTimersByTime(220));
-    expect(screen.getByText(/Sembol araması başarısız/)).toBeTruthy();
+    expect(document.querySelector(".kp-not-hata")!.textContent).toMatch(/^Sembol araması başarısız/);
+    expect(screen.getByRole("status").textContent).toMatch(/^Sembol araması başarısız/);
     expect(ogeler()).toContain("Skor KarnesiAnaliz");
   });
 });

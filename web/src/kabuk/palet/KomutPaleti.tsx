@@ -5,6 +5,7 @@ import { useNavigate } from "react-router";
 import { bridgeAl } from "../../cekirdek/kopru";
 import { useSymbolSearch } from "../../cekirdek/veri/sorgular";
 import { hisseYolu, sembolBuyuk } from "../../ortak/kodlar";
+import { CanliDurum } from "../../ui/CanliDurum";
 import { Ikon } from "../../ui/Ikon";
 import { grupluModuller } from "../moduller";
 import { useCikis } from "../ustSerit/useCikis";
@@ -24,6 +25,7 @@ export interface KomutPaletiOzellikleri {
 
 const ETIKET = "Ara veya komut çalıştır";
 const ARAMA_BEKLEMESI_MS = 220;
+const SEMBOL_HATASI = "Sembol araması başarısız — bağlantıyı denetleyip yeniden yazın.";
 
 /** The command palette; mounted content only while open, so every opening starts empty. */
 export function KomutPaleti(ozellikler: KomutPaletiOzellikleri) {
@@ -62,6 +64,9 @@ function PaletIcerigi({ onKapat, onCikis, onBolmeAcKapa, onYardim, onSagdaAc }: 
     .map((g) => ({ ...g, moduller: g.moduller.filter((m) => eslesir(`${m.ad} ${m.yol} ${g.ad}`)) }))
     .filter((g) => g.moduller.length > 0);
   const komutlar = paletKomutlari.filter((k) => eslesir(k.ad));
+  const sembolDurumu = suruyor
+    ? "Aranıyor…"
+    : basarisiz ? SEMBOL_HATASI : guncel ? (sonuclar.length > 0 ? `${sonuclar.length} sembol bulundu` : "Eşleşen sembol yok") : "";
   const bos = gruplar.length === 0 && komutlar.length === 0 && sonuclar.length === 0 && !suruyor;
 
   // Right-panel path of every item by its value; commands have none.
@@ -189,10 +194,10 @@ function PaletIcerigi({ onKapat, onCikis, onBolmeAcKapa, onYardim, onSagdaAc }: 
                         <span className="kp-oge-grup">{r.exchange.toUpperCase()}</span>
                       </Command.Item>
                     ))}
-                    {suruyor && <div className="kp-not">Aranıyor…</div>}
+                    {suruyor && <div className="kp-not" aria-hidden="true">Aranıyor…</div>}
                     {basarisiz && (
-                      <div className="kp-not kp-not-hata">
-                        Sembol araması başarısız — bağlantıyı denetleyip yeniden yazın.
+                      <div className="kp-not kp-not-hata" aria-hidden="true">
+                        {SEMBOL_HATASI}
                       </div>
                     )}
                   </Command.Group>
@@ -210,6 +215,8 @@ function PaletIcerigi({ onKapat, onCikis, onBolmeAcKapa, onYardim, onSagdaAc }: 
                 )}
               </Command.List>
               {mesaj && <div className="kp-mesaj" role="status">{mesaj}</div>}
+              {/* the symbol search's lines in the list are read out here */}
+              <CanliDurum metin={sembolDurumu} />
               <div className="kp-alt mono">
                 <span>↑↓ gez</span>·<span>↵ aç</span>·<span>Alt ↵ sağ panel</span>·<span>Esc kapat</span>
               </div>

@@ -277,8 +277,8 @@ function OlayListesi({ gorunen, gruplar, secili, onSec }: { gorunen: TarihliOlay
                     <span role="gridcell" className="mono aj-sonuk">{listeGunu(anahtar)}</span>
                     <span role="gridcell" className={`aj-tik ${t.tik}`} />
                     <span role="gridcell" className="aj-sembol mono">{olay.ticker || "—"}</span>
-                    <span role="gridcell" className="aj-olay-adi">{olayAdi(olay)}</span>
-                    <span role="gridcell" className="aj-sag mono">{deger || "—"}</span>
+                    <span role="gridcell" className="aj-olay-adi" title={olayAdi(olay)}>{olayAdi(olay)}</span>
+                    <span role="gridcell" className="aj-sag mono" title={deger || undefined}>{deger || "—"}</span>
                     <span role="gridcell" className="mono aj-sonuk">{ajandaPiyasaAdi(piyasaKodu(olay.market))}</span>
                     <span role="gridcell"><Rozet ton={t.ton}>{t.kisa}</Rozet></span>
                   </div>

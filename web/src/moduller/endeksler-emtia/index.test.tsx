@@ -32,7 +32,7 @@ afterEach(() => {
 
 const ac = () => render(<QueryClientProvider client={client}><DunyaEndeksleri /></QueryClientProvider>);
 const secili = () => document.querySelector('.vt-satir[aria-selected="true"]')?.querySelector(".vt-hucre")?.textContent;
-const yuklendi = () => screen.findByText("Nikkei 225", { selector: ".vt-satir .vt-hucre" });
+const yuklendi = () => screen.findByText("Nikkei 225", { selector: ".vt-satir .vt-metin" });
 const alan = () => screen.getByLabelText(/^Dünya endeksleri tablosu/);
 
 describe("world indices", () => {

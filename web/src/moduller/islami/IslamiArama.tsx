@@ -1,5 +1,6 @@
 import type { KeyboardEvent } from "react";
 import type { useSembolArama } from "../../ortak/useSembolArama";
+import { CanliDurum } from "../../ui/CanliDurum";
 import { enterSecimi, type AramaSonucu } from "./veri";
 
 /**
@@ -8,6 +9,7 @@ import { enterSecimi, type AramaSonucu } from "./veri";
  * otherwise it screens the typed text itself. Taking a symbol empties the box.
  */
 export default function IslamiArama({ a, onAl: al }: { a: ReturnType<typeof useSembolArama>; onAl: (s: AramaSonucu) => void }) {
+  const bilgi = a.bilgi();
   const tus = (e: KeyboardEvent<HTMLInputElement>) => {
     if (e.key === "Enter") {
       e.preventDefault();
@@ -29,12 +31,12 @@ export default function IslamiArama({ a, onAl: al }: { a: ReturnType<typeof useS
         {...a.girdi}
         onKeyDown={tus}
       />
+      {/* the list's line is read out by the status; in the list it is only shown */}
+      <CanliDurum metin={a.durum()} />
       {a.listeAcik && (
         <div className="isl-ara-liste" role="listbox" aria-label="Arama sonuçları">
-          {a.araniyor ? (
-            <div className="isl-ara-bilgi">Aranıyor…</div>
-          ) : a.sonuclar.length === 0 ? (
-            <div className="isl-ara-bilgi">Sonuç yok</div>
+          {bilgi !== null ? (
+            <div className="isl-ara-bilgi" aria-hidden="true">{bilgi}</div>
           ) : (
             a.sonuclar.map((s, i) => (
               <div

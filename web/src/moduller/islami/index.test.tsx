@@ -23,6 +23,7 @@ function cevap(istek: Istek) {
     return yanit(200, { results: q.toLowerCase() === "thy" ? [{ symbol: "THY", name: "Uçak", exchange: "us" }] : [] });
   }
   if (u.pathname.startsWith("/api/scores/")) return yanit(200, [{ symbol: "ASELS" }]);
+  if (u.pathname === "/api/islamic-screen/bist/SIS") return yanit(404, { error: "Sembol bulunamadı: SIS" });
   if (u.pathname.startsWith("/api/islamic-screen/")) return yanit(200, TARAMA);
   return yanit(404, { error: "yok" });
 }
@@ -95,6 +96,30 @@ describe("search box", () => {
     expect(screen.getByText("ASELS", { selector: ".isl-sembol" })).toBeTruthy();
     fireEvent.click(screen.getByRole("tab", { name: "ABD" }));
     await screen.findByText("Sembol seçin");
+  });
+
+  it("a text the service knows no symbol for (Enter before the results) says so, with no retry and the quick picks", async () => {
+    ac();
+    fireEvent.change(kutu(), { target: { value: "sis" } });
+    fireEvent.keyDown(kutu(), { key: "Enter" });
+    await screen.findByText("Sembol bulunamadı");
+    expect(screen.getByText("SIS BIST borsasında bulunamadı. Arama kutusuna yazıp listeden bir sembol seçin.")).toBeTruthy();
+    expect(screen.queryByRole("button", { name: "Tekrar dene" })).toBeNull();
+    expect(screen.queryByText("Bir sorun oluştu")).toBeNull();
+    fireEvent.click(await screen.findByRole("button", { name: "ASELS" }));
+    await waitFor(() => expect(taramaYollari()).toEqual(["/api/islamic-screen/bist/SIS", "/api/islamic-screen/bist/ASELS"]));
+  });
+
+  it("the search's state is read out by a live status outside the list", async () => {
+    ac();
+    const durum = screen.getByRole("status");
+    fireEvent.focus(kutu());
+    fireEvent.change(kutu(), { target: { value: "thy" } });
+    await waitFor(() => expect(durum.textContent).toBe("1 sonuç"));
+    fireEvent.change(kutu(), { target: { value: "thyx" } });
+    expect(durum.textContent).toBe("Aranıyor…");
+    expect(screen.getByRole("listbox").contains(durum)).toBe(false);
+    await waitFor(() => expect(durum.textContent).toBe("Sonuç yok"));
   });
 
   it("focus back within the close delay keeps the list open", async () => {

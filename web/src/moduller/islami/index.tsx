@@ -1,5 +1,6 @@
 import "./index.css";
 import { useReducer, useRef } from "react";
+import { ApiError } from "../../cekirdek/api/istemci";
 import { useIslamicScreen, useScoreLeaderboard } from "../../cekirdek/veri/sorgular";
 import { useSembolArama } from "../../ortak/useSembolArama";
 import { BosDurum } from "../../ui/BosDurum";
@@ -24,6 +25,8 @@ export default function IslamiTaramaEkrani() {
   const liste = standartlar(tarama.data);
   const etiket = borsaEtiketi(d.borsa);
   const arama = useSembolArama();
+  // the service knows no such symbol on this exchange (a text screened as typed): a retry cannot help
+  const bulunamadi = tarama.error instanceof ApiError && tarama.error.status === 404;
   // taking a symbol, from the box or a quick pick, empties the search
   const al = (e: Omit<Extract<Eylem, { tur: "al" }>, "tur">) => {
     arama.temizle();
@@ -48,6 +51,13 @@ export default function IslamiTaramaEkrani() {
                 ikon="islami"
                 baslik="Sembol seçin"
                 alt={`${etiket} borsasında bir sembol arayın; 8 katılım standardının hükmü burada listelenir.`}
+                aksiyon={<HizliSecim borsa={d.borsa} onSec={(s) => al({ symbol: s })} />}
+              />
+            ) : bulunamadi ? (
+              <BosDurum
+                ikon="islami"
+                baslik="Sembol bulunamadı"
+                alt={`${d.sembol} ${etiket} borsasında bulunamadı. Arama kutusuna yazıp listeden bir sembol seçin.`}
                 aksiyon={<HizliSecim borsa={d.borsa} onSec={(s) => al({ symbol: s })} />}
               />
             ) : (

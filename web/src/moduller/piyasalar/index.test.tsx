@@ -186,7 +186,7 @@ describe("market overview", () => {
     const kutu = screen.getByLabelText<HTMLInputElement>("Sembol ara");
     fireEvent.focus(kutu);
     fireEvent.change(kutu, { target: { value: "yok" } });
-    await screen.findByText("Sonuç yok");
+    await screen.findByText("Sonuç yok", { selector: ".piy-ara-bilgi" });
     fireEvent.keyDown(kutu, { key: "Enter" });
     expect(router.state.location.pathname).toBe("/piyasalar");
     fireEvent.change(kutu, { target: { value: "gar" } });

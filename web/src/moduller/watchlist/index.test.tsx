@@ -233,7 +233,12 @@ describe("watch list with entries", () => {
     oturumlu();
     const { container } = render(<QueryClientProvider client={client}><RouterProvider router={createMemoryRouter([{ path: "*", element: <IzlemeListesiEkrani /> }])} /></QueryClientProvider>);
     await screen.findByRole("grid", { name: "İzleme listesi" });
-    const uyari = await screen.findByRole("status");
+    // the warning, not the search box's live status
+    const uyari = await waitFor(() => {
+      const u = container.querySelector<HTMLElement>(".izl-uyari");
+      expect(u?.getAttribute("role")).toBe("status");
+      return u!;
+    });
     expect(uyari.textContent).toBe("US fiyatları alınamadı. Liste kayıtları gösteriliyor, fiyat kolonları eksik olabilir.Fiyatları tekrar dene");
     await fiyatlarGeldi();
     expect(hucreler(2)[1]).toBe("—");
