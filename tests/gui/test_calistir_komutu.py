@@ -1,12 +1,14 @@
 """The run command without a display, ended every way it can end: nothing it started is left
-running and its temporary folders are gone. It runs with the program already built (its install
-and build steps do nothing here), in a process group of its own, as a terminal would run it,
-and with a temp folder of its own, which must be empty at the end."""
+running, whether it started it itself or through its bus, its temporary folders are gone and no
+socket of its session is left in the user's folders. It runs with the program already built (its
+install and build steps do nothing here), in a process group of its own, as a terminal would run
+it, and with a temp folder of its own, which must be empty at the end."""
 import contextlib
 import os
 import shutil
 import signal
 import socket
+import stat
 import subprocess
 import time
 import unittest
@@ -33,6 +35,17 @@ def isaretli_surecler(isaret):
     return bulunan
 
 
+def soketler(kok):
+    """Sockets under `kok`: a bus or a service that did not end on its own leaves its socket."""
+    bulunan = []
+    for dizin, _, adlar in os.walk(kok):
+        for ad in adlar:
+            with contextlib.suppress(OSError):
+                if stat.S_ISSOCK(os.lstat(os.path.join(dizin, ad)).st_mode):
+                    bulunan.append(os.path.join(dizin, ad))
+    return bulunan
+
+
 def bekle(kosul, sure, aciklama):
     son = time.monotonic() + sure
     while not kosul():
@@ -45,6 +58,7 @@ class Calistirma:
     """One run of the command: the program is up when this returns."""
 
     def __init__(self, profil, yigin):
+        self.profil = profil
         self.tmp = profil.yol("tmp")
         kok = profil.yol("kok")
         derleme = profil.yol("derleme")
@@ -59,8 +73,9 @@ class Calistirma:
         os.symlink(os.path.abspath(PROGRAM), os.path.join(derleme, "src", "quorvin"))
 
         ortam = dict(profil.ortam, TMPDIR=self.tmp, QUORVIN_DERLEME=derleme)
+        # no runtime folder either: what would go there goes to the profile's cache instead
         for ad in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "GNOME_KEYRING_CONTROL",
-                   "QUORVIN_ORNEK_PORT"):
+                   "XDG_RUNTIME_DIR", "QUORVIN_ORNEK_PORT"):
             ortam.pop(ad, None)
         self.isaret = ("TMPDIR=" + self.tmp).encode()
         self.cikti = open(profil.yol("cikti.log"), "w+")
@@ -170,6 +185,44 @@ def girisli_ctrl_c(c):
     ctrl_c(c)
 
 
+def kacak_hizmet(c):
+    """Has the run's bus start a service that gets away from it: it forks into a session of its
+    own, its parent exits, and it ignores HUP, INT and TERM."""
+    hizmetler = os.path.join(c.profil.ortam["XDG_DATA_HOME"], "dbus-1", "services")
+    os.makedirs(hizmetler)
+    kimlik, betik = c.profil.yol("kacak.pid"), c.profil.yol("kacak.sh")
+    with open(betik, "w") as f:
+        f.write("setsid sh -c 'trap \"\" HUP INT TERM; echo $$ >\"$1\"; exec sleep 600' _ %s &\n" % kimlik)
+    with open(os.path.join(hizmetler, "com.quorvin.Kacak.service"), "w") as f:
+        f.write("[D-BUS Service]\nName=com.quorvin.Kacak\nExec=/bin/sh %s\n" % betik)
+    veriyolu = c.ortam_degeri(c.program(), "DBUS_SESSION_BUS_ADDRESS")
+    subprocess.run(["dbus-send", "--session", "--dest=com.quorvin.Kacak", "/", "com.quorvin.Kacak.Uyan"],
+                   env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=veriyolu), check=True, timeout=30)
+    bekle(lambda: os.path.exists(kimlik) and os.path.getsize(kimlik) > 0, 30, "kacak hizmet")
+    with open(kimlik) as f:
+        pid = int(f.read())
+    if os.getsid(pid) == c.surec.pid:
+        raise AssertionError("hizmet komutun oturumunda kaldi")
+
+
+def terminal_kapanir(c):
+    # HUP to every process of the group; a bus takes it as "reload", the display as "reset".
+    kacak_hizmet(c)
+    os.killpg(c.surec.pid, signal.SIGHUP)
+
+
+def ctrl_q(c):
+    # The shortcut works once the page has loaded: sent again until the program quits.
+    ortam = dict(os.environ, DISPLAY=c.ekran_adi())
+    son = time.monotonic() + 60
+    while c.surec.poll() is None and time.monotonic() < son:
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quorvin$", "windowfocus", "--sync",
+                        "key", "ctrl+q"], env=ortam, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=30)
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            c.surec.wait(timeout=1)
+
+
 def komuta_term(c):
     c.surec.send_signal(signal.SIGTERM)
 
@@ -189,7 +242,9 @@ class CalistirmaKomutu(unittest.TestCase):
         vakalar = [
             ("Ctrl+C in its terminal", ctrl_c, -signal.SIGINT),
             ("Ctrl+C after a sign-in", girisli_ctrl_c, -signal.SIGINT),
+            ("its terminal closed, a service its bus started gone astray", terminal_kapanir, -signal.SIGHUP),
             ("TERM to the command alone", komuta_term, -signal.SIGTERM),
+            ("Ctrl+Q in the program's window", ctrl_q, 0),
             ("the program failing", program_coker, 128 + signal.SIGKILL),
         ]
         for ad, bitir, kod in vakalar:
@@ -204,6 +259,7 @@ class CalistirmaKomutu(unittest.TestCase):
                     self.fail("komut bitmedi\n" + c.metin())
                 self.assertEqual(c.kalanlar(15), [])
                 self.assertEqual(os.listdir(c.tmp), [])
+                self.assertEqual(soketler(profil.kok), [])
                 self.assertEqual(c.surec.returncode, kod, c.metin())
 
 
