@@ -10,7 +10,7 @@ import urllib.request
 
 from ornek_servis import OrnekServis
 from program import PROGRAM, Profil
-from webdriver import Oturum
+from webdriver import KONTROL, Oturum, tuslar
 
 AKIS_PORTU = 9443
 
@@ -80,6 +80,20 @@ class KriptoAkisi(unittest.TestCase):
                 sure=20, aciklama="yeniden baglandi")
 
 
+# In the panel `arguments[0]`: the error state's title, text and button, one under the other, all
+# below the panel's top and above the fall-back list's heading.
+SIRA = """var p = document.querySelector(arguments[0]);
+var parcalar = ['.kripto-kok', '.durum-baslik', '.durum-alt', '.durum-dugme', '.kripto-yedek-bas'].map(function (s) {
+  var e = p.querySelector(s);
+  return e ? e.getBoundingClientRect() : null;
+});
+if (parcalar.indexOf(null) >= 0) return 'eksik';
+var hatalar = [];
+for (var i = 1; i < parcalar.length; i++)
+  if (parcalar[i].top < (i === 1 ? parcalar[0].top : parcalar[i - 1].bottom) - 0.5) hatalar.push(i);
+return hatalar;"""
+
+
 class GuvenilmeyenSertifika(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -90,6 +104,18 @@ class GuvenilmeyenSertifika(unittest.TestCase):
         o.bekle("return document.body.innerText.indexOf('Binance akışına bağlanılamadı') >= 0", sure=30, aciklama="baglanamadi")
         self.assertEqual(o.betik("return document.querySelector('.mod-kripto .panel-bas .rozet').innerText;"), "KOPTU")
         o.bekle("return document.querySelectorAll('.kripto-yedek-satir').length === 31", sure=20, aciklama="yedek liste")
+
+        # In a half panel at 1024 x 640 the error state keeps its height above the list.
+        o.surucu.set_window_size(1024, 640)
+        o.bekle("return innerWidth === 1024", aciklama="pencere eni")
+        tuslar(o, KONTROL, "\\")
+        sag = '[aria-label="Sağ panel — Kripto"]'
+        o.bekle("return !!document.querySelector('.ca-panel-odakli[aria-label^=\"Sağ panel\"]')", sure=20,
+                aciklama="sag panel odakta")
+        o.betik("location.hash = '#/piyasalar'; setTimeout(function () { location.hash = '#/kripto'; }, 100);")
+        o.bekle("return document.querySelectorAll(%s).length === 31" % json.dumps(sag + " .kripto-yedek-satir"),
+                sure=30, aciklama="sag paneldeki yedek liste")
+        self.assertEqual(o.betik(SIRA, sag), [])
 
 
 if __name__ == "__main__":
