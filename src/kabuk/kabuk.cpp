@@ -290,13 +290,18 @@ void Kabuk::ipc_isle(Pencere& p, const std::string& kaynak, const std::string& g
   auto cagri = std::make_shared<
       Cagri>(komut, std::move(argumanlar), p.etiket(), [platform, yanit_paylasimli](bool ok, Json deger) {
     // A long text of the result (UTF-8 held as a JSON binary) travels beside the envelope, not
-    // escaped inside it; the envelope names its key.
+    // escaped inside it; the envelope names its key. One holding U+0000, which the page's channel
+    // cannot carry beside, stays inside, escaped.
     std::optional<std::string> yanindaki;
     std::string anahtar;
     if (ok && deger.is_object()) {
       for (auto it = deger.begin(); it != deger.end(); ++it) {
         if (!it->is_binary()) continue;
         const auto& b = it->get_binary();
+        if (std::find(b.begin(), b.end(), 0) != b.end()) {
+          *it = std::string(b.begin(), b.end());
+          break;
+        }
         yanindaki.emplace(b.begin(), b.end());
         anahtar = it.key();
         deger.erase(it);

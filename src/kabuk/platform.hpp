@@ -50,7 +50,8 @@ class PlatformPencere {
 };
 
 // The reply to one script message: the JSON envelope {"ok":bool,"deger"|"hata":...} and, when
-// the envelope names a key in "yaninda", a long UTF-8 text the page puts at `deger[yaninda]`.
+// the envelope names a key in "yaninda", a long UTF-8 text without U+0000 the page puts at
+// `deger[yaninda]`.
 using IpcYaniti = std::function<void(std::string zarf, std::optional<std::string> yanindaki)>;
 
 // What a backend window reports to the shell; every call arrives on the main thread.

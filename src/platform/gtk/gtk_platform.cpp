@@ -6,10 +6,7 @@
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -42,17 +39,6 @@ void ana_is_sil(gpointer veri) { delete static_cast<AnaIs*>(veri); }
 // the engine's own release. A string reply holds nothing of the engine's, whenever it is sent.
 std::string yanit_metni(const std::string& zarf, const std::optional<std::string>& yanindaki) {
   if (!yanindaki) return zarf;
-  if (std::memchr(yanindaki->data(), 0, yanindaki->size())) {
-    // A C string cannot carry U+0000: such a text goes inside the envelope, escaped.
-    auto j = nlohmann::json::parse(zarf, nullptr, false);
-    if (!j.is_discarded() && j.contains("yaninda") && j["yaninda"].is_string() && j.contains("deger") &&
-        j["deger"].is_object()) {
-      std::string anahtar = j["yaninda"].get<std::string>();
-      j.erase("yaninda");
-      j["deger"][anahtar] = *yanindaki;
-      return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-  }
   std::string metin;
   metin.reserve(zarf.size() + 1 + yanindaki->size());
   metin.append(zarf).append(1, '\n').append(*yanindaki);
